@@ -84,6 +84,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  friend class SceneLoader;
   enum Callback : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kGui = 8 };
 
   GameObject* owner_ = nullptr;

@@ -99,6 +99,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class SceneLoader;
   friend class Transform;
+  friend class Component;
   template <class T>
   static const TypeInfo& typeOf();
   template <class T>

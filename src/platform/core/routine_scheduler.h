@@ -35,6 +35,8 @@ class RoutineScheduler {
   double scaledNow() const;
   double realNow() const;
   int64_t frame() const;
+  int64_t fixedSteps() const { return fixedSteps_; }
+  bool inEndOfFrame() const { return inEndOfFrame_; }
 
  private:
   void resume(RoutineTask& task);
@@ -45,7 +47,9 @@ class RoutineScheduler {
   Log& log_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   uint64_t nextId_ = 1;
-  int depth_ = 0;  // nested resume phases (a routine that starts another)
+  int depth_ = 0;  // routines running (one may start another)
+  int64_t fixedSteps_ = 0;
+  bool inEndOfFrame_ = false;
 };
 
 }  // namespace platform

@@ -131,6 +131,10 @@ class World {
   enum ListId { kUpdateList, kLateUpdateList, kFixedUpdateList, kGuiList };
 
   void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  void unlist(Component& c, ListId list, uint8_t bit);
+  void addInvoke(Component& c, std::string_view operation, double delay, double rate);
+  void cancelInvokes(const Component& c, std::string_view operation);  // empty: all
+  bool hasInvoke(const Component& c, std::string_view operation) const;
   void readBuildList();
   // Component lifecycle, driven by GameObject.
   void componentBecameActive(Component& c);

@@ -1,0 +1,33 @@
+#include "platform/core/scene_manager.h"
+
+namespace platform {
+
+const BuildScene* SceneManager::byName(std::string_view name) const {
+  for (auto& s : build_)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+const BuildScene* SceneManager::byIndex(int index) const {
+  for (auto& s : build_)
+    if (s.index == index) return &s;
+  return nullptr;
+}
+
+void SceneManager::loadScene(std::string_view name, LoadMode mode) {
+  requests_.push_back({Request::Kind::Load, std::string(name), mode});
+}
+
+void SceneManager::loadScene(int buildIndex, LoadMode mode) {
+  requests_.push_back({Request::Kind::Load, buildIndex, mode});
+}
+
+void SceneManager::unloadScene(std::string_view name) {
+  requests_.push_back({Request::Kind::Unload, std::string(name), LoadMode::Single});
+}
+
+void SceneManager::unloadScene(int buildIndex) {
+  requests_.push_back({Request::Kind::Unload, buildIndex, LoadMode::Single});
+}
+
+}  // namespace platform
