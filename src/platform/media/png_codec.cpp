@@ -1,0 +1,70 @@
+#include "platform/media/png_codec.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <string>
+
+namespace platform {
+namespace {
+
+// png_image keeps libpng's state in `opaque`; this frees it on every path.
+struct PngImage {
+  png_image image;
+  PngImage() {
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+  }
+  ~PngImage() { png_image_free(&image); }
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+
+  MediaError error(const char* stage) const {
+    return MediaError{std::string("PNG: ") + stage + ": " +
+                      (image.message[0] ? image.message : "unknown libpng error")};
+  }
+};
+
+}  // namespace
+
+MediaResult<RgbaImage> decodePng(std::span<const uint8_t> bytes) {
+  PngImage png;
+  if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) {
+    return png.error("bad header");
+  }
+  if (auto size = checkImageSize(png.image.width, png.image.height, "PNG"); !size) {
+    return MediaError{size.error()};
+  }
+  png.image.format = PNG_FORMAT_RGBA;
+  RgbaImage out;
+  out.width = static_cast<int>(png.image.width);
+  out.height = static_cast<int>(png.image.height);
+  out.pixels.resize(PNG_IMAGE_SIZE(png.image));
+  if (!png_image_finish_read(&png.image, nullptr, out.pixels.data(), 0, nullptr)) {
+    return png.error("damaged image data");
+  }
+  return out;
+}
+
+MediaResult<std::vector<uint8_t>> encodePng(const uint8_t* rgba, int width, int height) {
+  if (auto size = checkImageSize(width, height, "PNG encode"); !size) {
+    return MediaError{size.error()};
+  }
+  PngImage png;
+  png.image.width = static_cast<png_uint_32>(width);
+  png.image.height = static_cast<png_uint_32>(height);
+  png.image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  // First pass measures, second pass writes.
+  if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, rgba, 0, nullptr)) {
+    return png.error("encode");
+  }
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, rgba, 0, nullptr)) {
+    return png.error("encode");
+  }
+  out.resize(size);
+  return out;
+}
+
+}  // namespace platform
