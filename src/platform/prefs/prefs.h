@@ -1,14 +1,29 @@
 #pragma once
 // The key-value preferences store: int, float and string values by key, persisted durably.
+//
+// Types: a key has the type of its last write. A getter for another type (getInt of a float
+// key, getFloat of an int key, ...) returns its fallback, as engine users expect; a missing key
+// reads as the fallback too (0, 0.0 or empty unless given).
+//
+// Files: the store lives in `path` (format in prefs_codec.h); save() keeps the previous good
+// file as `path`.bak and sets a damaged one aside as `path`.damaged. A damaged or missing main
+// file is reported in the log once and the backup is used; when no good copy is left the
+// store keeps the values it holds.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "platform/prefs/prefs_codec.h"
 
 namespace platform {
 
 class Log;
+
+enum class PrefType { Int, Float, String };
 
 class Prefs {
  public:
@@ -26,6 +41,12 @@ class Prefs {
   void deleteKey(std::string_view key);
   void deleteAll();
 
+  // The type of a key's value; none for a missing key.
+  std::optional<PrefType> typeOf(std::string_view key) const;
+  std::vector<std::string> keys() const;  // sorted
+  // True when values changed since the last successful save() or load().
+  bool hasUnsavedChanges() const { return dirty_; }
+
   // Durable: temporary file in the same folder, flush, fsync, rename over the old file,
   // fsync the folder. Returns false (and logs) when the write failed; the store is unchanged.
   bool save();
@@ -33,12 +54,18 @@ class Prefs {
   void load();
 
   const std::string& path() const { return path_; }
+  std::string backupPath() const { return path_ + ".bak"; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = PrefsValue;
+  void report(bool error, const std::string& message);
+  void set(std::string_view key, Value value);
+
   std::string path_;
   Log* log_;
   std::map<std::string, Value, std::less<>> values_;
+  bool dirty_ = false;
+  std::string lastReport_;  // the last damage reported, so it is reported once
 };
 
 }  // namespace platform
