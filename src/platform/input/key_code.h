@@ -1,0 +1,31 @@
+#pragma once
+// Keys and mouse buttons by code and by the names used in input.json and scenarios
+// ("Escape", "Space", "W", "UpArrow", "Alpha1", "Mouse0", ...).
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+#define PLATFORM_KEY_CODES(X)                                                                  \
+  X(None) X(Backspace) X(Tab) X(Return) X(Escape) X(Space) X(Delete) X(Insert) X(Home) X(End)  \
+  X(PageUp) X(PageDown) X(UpArrow) X(DownArrow) X(LeftArrow) X(RightArrow)                     \
+  X(LeftShift) X(RightShift) X(LeftControl) X(RightControl) X(LeftAlt) X(RightAlt)             \
+  X(Alpha0) X(Alpha1) X(Alpha2) X(Alpha3) X(Alpha4) X(Alpha5) X(Alpha6) X(Alpha7) X(Alpha8)    \
+  X(Alpha9) X(A) X(B) X(C) X(D) X(E) X(F) X(G) X(H) X(I) X(J) X(K) X(L) X(M) X(N) X(O) X(P)    \
+  X(Q) X(R) X(S) X(T) X(U) X(V) X(W) X(X) X(Y) X(Z) X(F1) X(F2) X(F3) X(F4) X(F5) X(F6) X(F7)  \
+  X(F8) X(F9) X(F10) X(F11) X(F12) X(Mouse0) X(Mouse1) X(Mouse2)
+
+enum class KeyCode : int {
+#define PLATFORM_KEY_ENUM(name) name,
+  PLATFORM_KEY_CODES(PLATFORM_KEY_ENUM)
+#undef PLATFORM_KEY_ENUM
+  Count
+};
+
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
+
+// Exact, case-sensitive names; also accepted: lower-case single letters and digits ("w", "1").
+std::optional<KeyCode> keyCodeFromName(std::string_view name);
+std::string_view keyCodeName(KeyCode key);
+
+}  // namespace platform
