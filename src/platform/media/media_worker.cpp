@@ -11,9 +11,11 @@ MediaWorker::~MediaWorker() {
     stopping_ = true;
     dropped.swap(queue_);
   }
+  // Answer the dropped jobs first: a caller may be waiting on one of them while the running
+  // job finishes.
+  for (auto& task : dropped) task(true);
   wake_.notify_all();
   thread_.join();
-  for (auto& task : dropped) task(true);
 }
 
 size_t MediaWorker::pending() const {

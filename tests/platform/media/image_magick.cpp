@@ -87,11 +87,15 @@ std::vector<uint8_t> makeGif(const TempDir& dir, int canvasWidth, int canvasHeig
   std::vector<std::string> args;
   const std::string canvas = std::to_string(canvasWidth) + "x" + std::to_string(canvasHeight);
   for (size_t i = 0; i < frames.size(); ++i) {
+    // Each frame in its own parentheses: convert's -page and -dispose settings would
+    // otherwise reach the other frames too.
     const GifFrameSpec& f = frames[i];
-    args.insert(args.end(), {"-dispose", f.dispose, "-delay", std::to_string(f.delay), "-page",
-                             canvas + "+" + std::to_string(f.x) + "+" + std::to_string(f.y)});
+    args.push_back("(");
     auto input = rawInput(dir, "frame" + std::to_string(i), f.image);
     args.insert(args.end(), input.begin(), input.end());
+    args.insert(args.end(), {"-set", "dispose", f.dispose, "-set", "delay", std::to_string(f.delay),
+                             "-repage",
+                             canvas + "+" + std::to_string(f.x) + "+" + std::to_string(f.y), ")"});
   }
   args.insert(args.end(), extra.begin(), extra.end());
   const std::string out = dir.path("animation.gif");
