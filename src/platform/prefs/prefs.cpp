@@ -121,6 +121,7 @@ void Prefs::load() {
   if (main.state == FileState::Good) {
     values_ = std::move(main.values);
     dirty_ = false;
+    lastReport_.clear();
     return;
   }
   StoredCopy backup = readCopy(backupPath());
@@ -185,6 +186,7 @@ bool Prefs::save() {
     return false;
   }
   dirty_ = false;
+  lastReport_.clear();  // the file is sound again; later damage is news
   return true;
 }
 
