@@ -74,12 +74,9 @@ inline float smoothStep(float from, float to, float t) {
 
 // Critically damped spring towards target; velocity is carried between calls.
 // A zero or negative dt leaves current and velocity unchanged.
+// Pass infinity as maxSpeed for no speed limit.
 float smoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed, float dt);
-inline float smoothDamp(float current, float target, float& velocity, float smoothTime,
-                        float dt) {
-  return smoothDamp(current, target, velocity, smoothTime, infinity, dt);
-}
 
 // True when a and b differ by less than a millionth of the larger one (or a few denormals).
 inline bool approximately(float a, float b) {

@@ -68,14 +68,11 @@ struct Vector3 {
   static Vector3 projectOnPlane(Vector3 v, Vector3 planeNormal);
   static Vector3 reflect(Vector3 direction, Vector3 normal);  // normal of unit length
   static Vector3 clampMagnitude(Vector3 v, float maxLength);
-  // Critically damped spring towards target; velocity is carried between calls. A zero or
-  // negative dt leaves current and velocity unchanged.
+  // Critically damped spring towards target; velocity is carried between calls. Pass
+  // mathf::infinity as maxSpeed for no speed limit. A zero or negative dt leaves current and
+  // velocity unchanged.
   static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float dt);
-  static Vector3 smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                            float dt) {
-    return smoothDamp(current, target, velocity, smoothTime, mathf::infinity, dt);
-  }
 };
 
 constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

@@ -90,7 +90,7 @@ TEST(Mathf, SmoothDampSettlesWithoutOvershootAndIgnoresZeroDt) {
   float value = 0;
   float highest = 0;
   for (int i = 0; i < 300; ++i) {
-    value = mathf::smoothDamp(value, 10, velocity, 0.3f, 1.0f / 60.0f);
+    value = mathf::smoothDamp(value, 10, velocity, 0.3f, mathf::infinity, 1.0f / 60.0f);
     highest = std::max(highest, value);
   }
   EXPECT_NEAR(value, 10, 1e-3f);
@@ -103,7 +103,7 @@ TEST(Mathf, SmoothDampSettlesWithoutOvershootAndIgnoresZeroDt) {
   EXPECT_LE(value, 5.0f + 1e-3f);
 
   velocity = 2;
-  EXPECT_EQ(mathf::smoothDamp(3, 10, velocity, 0.3f, 0.0f), 3);
+  EXPECT_EQ(mathf::smoothDamp(3, 10, velocity, 0.3f, mathf::infinity, 0.0f), 3);
   EXPECT_EQ(velocity, 2);
 }
 

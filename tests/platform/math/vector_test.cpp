@@ -64,7 +64,7 @@ TEST(Vector, SmoothDampReachesTargetWithoutOvershootAndIgnoresZeroDt) {
   Vector3 position;
   const Vector3 target{4, 0, -3};
   for (int i = 0; i < 300; ++i) {
-    position = Vector3::smoothDamp(position, target, velocity, 0.2f, 1.0f / 60.0f);
+    position = Vector3::smoothDamp(position, target, velocity, 0.2f, mathf::infinity, 1.0f / 60.0f);
     ASSERT_LE(Vector3::dot(position - target, target), 1e-4f) << "overshot at step " << i;
   }
   EXPECT_TRUE(near(position, target, 1e-3f));
