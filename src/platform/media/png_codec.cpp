@@ -54,11 +54,10 @@ MediaResult<std::vector<uint8_t>> encodePng(const uint8_t* rgba, int width, int 
   png.image.width = static_cast<png_uint_32>(width);
   png.image.height = static_cast<png_uint_32>(height);
   png.image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  // First pass measures, second pass writes.
-  if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, rgba, 0, nullptr)) {
-    return png.error("encode");
-  }
+  // Speed over the last bit of size: on animation frames it was also the smaller file.
+  png.image.flags = PNG_IMAGE_FLAG_FAST;
+  // One pass into a buffer of the largest size the picture can take.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png.image);
   std::vector<uint8_t> out(size);
   if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, rgba, 0, nullptr)) {
     return png.error("encode");

@@ -1,19 +1,16 @@
 #include "platform/media/sprite.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace platform {
 namespace {
 
 std::string describe(SpriteRect r) {
-  auto text = [](float v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-  };
-  return "(" + text(r.x) + ", " + text(r.y) + ", " + text(r.width) + ", " + text(r.height) + ")";
+  char text[128];
+  std::snprintf(text, sizeof text, "(%g, %g, %g, %g)", r.x, r.y, r.width, r.height);
+  return text;
 }
 
 }  // namespace
