@@ -84,24 +84,36 @@ bool SandboxAdNetwork::show(AdId id, std::string placement) {
     auto found = net->ads_.find(id);
     return found == net->ads_.end() ? nullptr : found->second.listener;
   };
+  // The opened event arrives with the next advance, or before the ad's next event if the ad
+  // completes or closes first, so listeners always hear opened first.
+  ad.openPending = true;
+  auto opened = [self, id, listenerOf] {
+    auto net = self.lock();
+    if (!net) return;
+    auto found = net->ads_.find(id);
+    if (found == net->ads_.end() || !found->second.openPending) return;
+    found->second.openPending = false;
+    if (auto* l = listenerOf()) l->adOpened();
+  };
   TestAdOverlay::Callbacks callbacks;
-  callbacks.completed = [listenerOf] {
+  callbacks.completed = [listenerOf, opened] {
+    opened();
     if (auto* l = listenerOf()) l->adCompleted();
   };
-  callbacks.closed = [self, id, listenerOf](bool completed) {
+  callbacks.closed = [self, id, listenerOf, opened](bool completed) {
+    opened();
     if (auto net = self.lock()) {
       auto found = net->ads_.find(id);
       if (found != net->ads_.end()) found->second.shown = 0;
     }
     if (auto* l = listenerOf()) l->adClosed(completed);
   };
-  callbacks.clicked = [listenerOf] {
+  callbacks.clicked = [listenerOf, opened] {
+    opened();
     if (auto* l = listenerOf()) l->adClicked();
   };
   ad.shown = overlay_->open(name_, ad.kind, settings(ad.kind).duration, std::move(callbacks));
-  post([listenerOf] {
-    if (auto* l = listenerOf()) l->adOpened();
-  });
+  post(opened);
   return true;
 }
 
