@@ -93,6 +93,8 @@ TypeInfo& TypeRegistry::add(std::type_index type, std::string name, std::type_in
   return info;
 }
 
+std::type_index TypeRegistry::componentType() { return typeid(Component); }
+
 std::vector<const TypeInfo*> TypeRegistry::all() const {
   std::vector<const TypeInfo*> out;
   for (auto& [t, info] : byType_) out.push_back(info.get());

@@ -69,11 +69,12 @@ class TypeRegistry {
   template <class T>
   const TypeInfo& of() {
     if (auto* t = find(typeid(T))) return *t;
-    return add(typeid(T), std::string(), typeid(Component), nullptr);
+    return add(typeid(T), std::string(), componentType(), nullptr);
   }
   TypeInfo& add(std::type_index type, std::string name, std::type_index base,
                 std::function<std::unique_ptr<Component>()> create);
   std::vector<const TypeInfo*> all() const;
+  static std::type_index componentType();
 
  private:
   std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;

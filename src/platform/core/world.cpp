@@ -46,6 +46,8 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
+  // The store flushes what was written but not saved when the run ends.
+  if (!options_.dataDir.empty() && prefs_.hasUnsavedChanges()) prefs_.save();
   // Objects go first (their callbacks may still reach systems), then the systems.
   routines_.stopEverything();
   routines_.collect();

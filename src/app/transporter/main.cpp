@@ -1,0 +1,112 @@
+// transporter: the game.
+//   transporter                              in a window when one can be opened, else headless
+//   transporter --headless [--until-scene S] [--max-seconds T]
+//   transporter --headless --scenario FILE.json [--trace]
+// Options: --assets DIR (default: ./assets), --data DIR (persistent data folder).
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/transporter/game_settings.h"
+#include "app/transporter/scenario_hooks.h"
+#include "app/transporter/scenario_runner.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/world.h"
+
+namespace {
+
+int usage(const char* why) {
+  std::fprintf(stderr,
+               "transporter: %s\n"
+               "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S]\n"
+               "       transporter --headless --scenario FILE.json [--trace]\n"
+               "       options: --assets DIR, --data DIR\n",
+               why);
+  return 2;
+}
+
+bool sceneMatches(const platform::Scene* s, const std::string& want) {
+  if (!s) return false;
+  return s->name() == want || std::to_string(s->buildIndex()) == want;
+}
+
+int runHeadless(const app::GameSettings& settings, const std::string& untilScene, double maxSeconds, bool trace) {
+  platform::WorldOptions o = settings.worldOptions();
+  platform::World world(std::move(o));
+  world.log().addSink(std::make_unique<platform::StreamLogSink>(stderr, trace));
+  if (auto* data = &world.system<platform::DataPaths>(); !data->persistentDataPath().empty())
+    world.log().addSink(std::make_unique<platform::FileLogSink>(data->persistentDataPath() + "/transporter.log"));
+  app::ScenarioHooks::installWorld(world);
+  if (!world.loadSceneNow(0)) return 1;
+  while (world.time().unscaledTime() < maxSeconds && !world.quitRequested()) {
+    world.frame();
+    if (!untilScene.empty() && sceneMatches(world.activeScene(), untilScene)) {
+      world.runFrames(30);
+      std::fprintf(stderr, "transporter: reached scene '%s' (build index %d) at %.2f s of game time\n",
+                   world.activeScene()->name().c_str(), world.activeScene()->buildIndex(),
+                   world.time().unscaledTime());
+      return 0;
+    }
+  }
+  if (!untilScene.empty()) {
+    std::fprintf(stderr, "transporter: scene '%s' not reached within %.0f s of game time\n", untilScene.c_str(),
+                 maxSeconds);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool headless = false, trace = false;
+  std::string scenario, untilScene, assets, data;
+  double maxSeconds = 120;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= args.size()) {
+        usage((std::string(name) + " needs a value").c_str());
+        std::exit(2);
+      }
+      return args[++i];
+    };
+    if (a == "--headless") headless = true;
+    else if (a == "--trace") trace = true;
+    else if (a == "--scenario") scenario = value("--scenario");
+    else if (a == "--until-scene") untilScene = value("--until-scene");
+    else if (a == "--max-seconds") maxSeconds = std::atof(value("--max-seconds").c_str());
+    else if (a == "--assets") assets = value("--assets");
+    else if (a == "--data") data = value("--data");
+    else return usage(("unknown option " + a).c_str());
+  }
+
+  app::GameSettings settings = app::GameSettings::find(assets, data);
+  if (!settings.error.empty()) {
+    std::fprintf(stderr, "transporter: %s\n", settings.error.c_str());
+    return 2;
+  }
+
+  if (!scenario.empty()) {
+    app::ScenarioOptions o;
+    o.assetsDir = settings.assetsDir;
+    o.trace = trace;
+    app::ScenarioRunner runner(o);
+    app::ScenarioResult r = runner.runFile(scenario);
+    if (r.passed) {
+      std::printf("scenario '%s' passed: %lld frames, %.2f s of game time in %.3f s\n", r.name.c_str(),
+                  static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds);
+      return 0;
+    }
+    std::printf("scenario '%s' FAILED at %s\n", r.name.c_str(), r.failure.c_str());
+    return 1;
+  }
+
+  if (!headless) {
+    std::fprintf(stderr, "transporter: this build has no window front end yet; running headless\n");
+  }
+  return runHeadless(settings, untilScene, maxSeconds, trace);
+}
