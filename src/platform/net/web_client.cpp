@@ -1,0 +1,98 @@
+#include "platform/net/web_client.h"
+
+#include "platform/core/world.h"
+#include "platform/net/local_url.h"
+#include "platform/net/reachability.h"
+
+namespace platform {
+namespace {
+
+WebRequestOptions optionsFromSettings(World& world) {
+  WebRequestOptions o;
+  const nlohmann::json& settings = world.settings();
+  auto it = settings.find("web");
+  if (it == settings.end() || !it->is_object()) return o;
+  const nlohmann::json& web = *it;
+  auto number = [&](const char* key, auto& field) {
+    auto f = web.find(key);
+    if (f == web.end()) return;
+    if (!f->is_number() || f->get<double>() < 0) {
+      world.log().warning(std::string("setting \"web.") + key + "\" must be a number of at least 0; keeping " +
+                          std::to_string(field));
+      return;
+    }
+    field = f->get<std::remove_reference_t<decltype(field)>>();
+  };
+  number("connectTimeout", o.connectTimeout);
+  number("timeout", o.timeout);
+  number("maxBytes", o.maxBytes);
+  number("maxRedirects", o.maxRedirects);
+  return o;
+}
+
+}  // namespace
+
+WebClient::WebClient(World& world)
+    : WorldSystem(world), defaultOptions_(optionsFromSettings(world)),
+      fetcher_(std::make_unique<WebFetcher>()) {}
+
+WebClient::~WebClient() { fetcher_.reset(); }
+
+WebRequest WebClient::get(std::string url, const WebRequestOptions& options,
+                          std::function<void(const WebRequest&)> onDone) {
+  auto state = std::make_shared<WebRequest::State>();
+  state->url = url;
+  state->options = options;
+  state->onDone = std::move(onDone);
+  WebRequest request(state);
+
+  UrlTarget target = classifyUrl(url);
+  if (target.kind == UrlKind::Invalid) {
+    immediate_.emplace_back(request, WebResult{0, {}, target.error});
+    return request;
+  }
+  if (target.kind == UrlKind::Web && !world().system<Reachability>().isReachable()) {
+    immediate_.emplace_back(request, WebResult{0, {}, "network not reachable"});
+    return request;
+  }
+  uint64_t id = nextId_++;
+  waiting_.emplace(id, request);
+  fetcher_->submit(FetchJob{id, std::move(url), options});
+  return request;
+}
+
+std::size_t WebClient::pump() {
+  // Callbacks may issue new requests: work on lists taken out first.
+  std::vector<std::pair<WebRequest, WebResult>> now;
+  now.swap(immediate_);
+  std::vector<FetchResult> finished = fetcher_->takeFinished();
+  std::size_t delivered = 0;
+  for (auto& [request, result] : now) {
+    request.complete(std::move(result));
+    ++delivered;
+  }
+  for (FetchResult& f : finished) {
+    auto it = waiting_.find(f.id);
+    if (it == waiting_.end()) continue;
+    WebRequest request = std::move(it->second);
+    waiting_.erase(it);
+    request.complete(std::move(f.result));
+    ++delivered;
+  }
+  return delivered;
+}
+
+bool WebClient::waitFor(const WebRequest& request, std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    pump();
+    if (request.isDone() || !request.valid()) return request.isDone();
+    auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) return false;
+    auto slice = std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(20));
+    fetcher_->waitForFinished(std::chrono::duration_cast<std::chrono::milliseconds>(slice) +
+                              std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace platform

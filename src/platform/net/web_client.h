@@ -1,0 +1,58 @@
+#pragma once
+// Asynchronous GET of web resources and files for the game. Issuing a request never blocks: the
+// transfer or file read runs on WebFetcher's worker thread, and results are handed over on the
+// main thread in afterUpdate() (step 4 of the frame, before routines resume), so a routine waiting
+// on a request sees it done in the frame its result was taken. A result that arrives after the
+// hook waits for the next frame.
+//
+// Addresses: "http://" and "https://" (redirects followed up to the options' limit, certificates
+// checked), "file://" URLs, the "jar:file://" URL of the packed files on Android, and plain paths.
+// Default options come from the setting "web" ({"connectTimeout": s, "timeout": s,
+// "maxBytes": n, "maxRedirects": n}, each optional) over WebRequestOptions' defaults.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/world_system.h"
+#include "platform/net/web_fetcher.h"
+#include "platform/net/web_request.h"
+
+namespace platform {
+
+class WebClient : public WorldSystem {
+ public:
+  explicit WebClient(World& world);
+  ~WebClient() override;
+
+  WebRequest get(std::string url) { return get(std::move(url), defaultOptions_); }
+  // onDone, when given, runs on the main thread right after the result is delivered.
+  WebRequest get(std::string url, const WebRequestOptions& options,
+                 std::function<void(const WebRequest&)> onDone = {});
+
+  const WebRequestOptions& defaultOptions() const { return defaultOptions_; }
+  void setDefaultOptions(const WebRequestOptions& options) { defaultOptions_ = options; }
+
+  void afterUpdate() override { pump(); }
+  // Hands every finished result to its request; returns how many were delivered.
+  std::size_t pump();
+  // Requests issued and not yet delivered.
+  std::size_t pending() const { return waiting_.size() + immediate_.size(); }
+
+  // Blocks the calling thread, pumping, until the request is done or `limit` passed. For tests and
+  // tools; game code awaits the request in a routine instead.
+  bool waitFor(const WebRequest& request, std::chrono::milliseconds limit);
+
+ private:
+  WebRequestOptions defaultOptions_;
+  uint64_t nextId_ = 1;
+  std::unordered_map<uint64_t, WebRequest> waiting_;
+  std::vector<std::pair<WebRequest, WebResult>> immediate_;  // failed before reaching the worker
+  std::unique_ptr<WebFetcher> fetcher_;                      // last member: joined first
+};
+
+}  // namespace platform
