@@ -46,14 +46,16 @@ RgbaImage smallFrame() {
 TEST(GifDecoder, OffsetFrameWithTransparencyShowsTheFrameBelow) {
   REQUIRE_CONVERT();
   TempDir dir;
-  const auto bytes = makeGif(dir, 8, 7, {{solid(8, 7, kRed)}, {smallFrame(), 5, 3}});
+  // The last frame reaches past the canvas's right and bottom edges.
+  const auto bytes =
+      makeGif(dir, 8, 7, {{solid(8, 7, kRed)}, {smallFrame(), 5, 3}, {solid(4, 4, kGreen), 6, 5}});
   ASSERT_FALSE(bytes.empty());
   auto result = decodeOk(bytes);
   ASSERT_TRUE(result.ok());
   const GifAnimation& gif = result.value();
   EXPECT_EQ(gif.width, 8);
   EXPECT_EQ(gif.height, 7);
-  ASSERT_EQ(gif.frames.size(), 2u);
+  ASSERT_EQ(gif.frames.size(), 3u);
   for (const GifFrame& frame : gif.frames) {
     EXPECT_EQ(frame.texture->width(), 8);
     EXPECT_EQ(frame.texture->height(), 7);
@@ -65,8 +67,12 @@ TEST(GifDecoder, OffsetFrameWithTransparencyShowsTheFrameBelow) {
   EXPECT_EQ(pixel(gif, 1, 6, 3), kRed);  // transparent index: the red below stays
   EXPECT_EQ(pixel(gif, 1, 7, 3), kGreen);
   EXPECT_EQ(pixel(gif, 1, 6, 4), kYellow);
-  EXPECT_EQ(pixel(gif, 1, 4, 3), kRed);  // just left of the frame
-  EXPECT_EQ(pixel(gif, 1, 5, 5), kRed);  // just below it
+  EXPECT_EQ(pixel(gif, 1, 4, 3), kRed);    // just left of the frame
+  EXPECT_EQ(pixel(gif, 1, 5, 5), kRed);    // just below it
+  EXPECT_EQ(pixel(gif, 2, 7, 6), kGreen);  // clipped to the canvas
+  EXPECT_EQ(pixel(gif, 2, 6, 5), kGreen);
+  EXPECT_EQ(pixel(gif, 2, 5, 6), kRed);
+  EXPECT_EQ(pixel(gif, 2, 7, 4), kBlue);
 }
 
 TEST(GifDecoder, EachDisposalMethodLeavesTheRightCanvasForTheNextFrame) {
@@ -84,10 +90,9 @@ TEST(GifDecoder, EachDisposalMethodLeavesTheRightCanvasForTheNextFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dispose);
     TempDir dir;
-    const auto bytes = makeGif(dir, 8, 8,
-                               {{solid(8, 8, kRed)},
-                                {solid(3, 2, kBlue), 5, 3, c.dispose},
-                                {solid(1, 1, kGreen), 0, 0}});
+    const auto bytes = makeGif(
+        dir, 8, 8,
+        {{solid(8, 8, kRed)}, {solid(3, 2, kBlue), 5, 3, c.dispose}, {solid(1, 1, kGreen), 0, 0}});
     ASSERT_FALSE(bytes.empty());
     auto result = decodeOk(bytes);
     ASSERT_TRUE(result.ok());
@@ -104,8 +109,8 @@ TEST(GifDecoder, EachDisposalMethodLeavesTheRightCanvasForTheNextFrame) {
 TEST(GifDecoder, FirstFrameDisposedToBackgroundLeavesATransparentCanvas) {
   REQUIRE_CONVERT();
   TempDir dir;
-  const auto bytes = makeGif(dir, 6, 5,
-                             {{solid(6, 5, kRed), 0, 0, "Background"}, {solid(2, 2, kBlue), 1, 1}});
+  const auto bytes =
+      makeGif(dir, 6, 5, {{solid(6, 5, kRed), 0, 0, "Background"}, {solid(2, 2, kBlue), 1, 1}});
   auto result = decodeOk(bytes);
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(pixel(result.value(), 1, 0, 0), kClear);
@@ -118,11 +123,12 @@ TEST(GifDecoder, InterlacedFileGivesTheSamePixels) {
   // 13 rows of different colours: a wrong row order in any of the four passes shows.
   RgbaImage stripes = solid(4, 13, kClear);
   for (int y = 0; y < 13; ++y)
-    for (int x = 0; x < 4; ++x) put(stripes, x, y, {uint8_t(y * 19), uint8_t(255 - y * 19), 0, 255});
+    for (int x = 0; x < 4; ++x)
+      put(stripes, x, y, {uint8_t(y * 19), uint8_t(255 - y * 19), 0, 255});
   TempDir dir;
   const auto plain = makeGif(dir, 4, 13, {{stripes}, {smallFrame(), 1, 9}});
-  const auto interlaced = makeGif(dir, 4, 13, {{stripes}, {smallFrame(), 1, 9}},
-                                  {"-interlace", "GIF"});
+  const auto interlaced =
+      makeGif(dir, 4, 13, {{stripes}, {smallFrame(), 1, 9}}, {"-interlace", "GIF"});
   ASSERT_NE(plain, interlaced);
   auto a = decodeOk(plain);
   auto b = decodeOk(interlaced);
@@ -170,7 +176,9 @@ TEST(GifDecoder, DamagedFilesGiveOnlyAnError) {
   TempDir dir;
   const auto good = makeGif(dir, 8, 7, {{solid(8, 7, kRed)}, {smallFrame(), 5, 3}});
   ASSERT_FALSE(good.empty());
-  auto cut = [&](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + long(size)); };
+  auto cut = [&](size_t size) {
+    return std::vector<uint8_t>(good.begin(), good.begin() + long(size));
+  };
   // A header that claims a 60000x60000 canvas and nothing else.
   std::vector<uint8_t> huge{'G', 'I', 'F', '8', '9', 'a', 0x60, 0xea, 0x60, 0xea, 0, 0, 0, 0x3b};
   const std::string text = "GIF89a but then nothing sensible";
@@ -246,7 +254,8 @@ TEST(MediaWorker, StoppingAnswersQueuedJobsAndFinishesTheRunningOne) {
     return 42;
   });
   auto queued = worker->submit<int>([]() -> MediaResult<int> { return 1; });
-  auto throwing = worker->submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
+  auto throwing =
+      worker->submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
   while (!started) std::this_thread::yield();
 
   // Release the running job only once the queued ones have been answered, which the worker
@@ -264,7 +273,8 @@ TEST(MediaWorker, StoppingAnswersQueuedJobsAndFinishesTheRunningOne) {
   EXPECT_NE(throwing.error().find("cancelled"), std::string::npos);
 
   MediaWorker another;
-  auto failing = another.submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
+  auto failing =
+      another.submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
   ASSERT_TRUE(waitUntilDone(failing));
   EXPECT_EQ(failing.error(), "boom");
 }

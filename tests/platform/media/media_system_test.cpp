@@ -46,8 +46,8 @@ struct GifLoader : Component {
 TEST(MediaSystem, RoutineAwaitsAGifDecodedOnTheWorker) {
   REQUIRE_CONVERT();
   TempDir dir;
-  const auto gif = makeGif(dir, 16, 16,
-                           {{solid(16, 16, {255, 0, 0, 255})}, {solid(4, 4, {0, 0, 255, 255}), 3, 3}});
+  const auto gif = makeGif(
+      dir, 16, 16, {{solid(16, 16, {255, 0, 0, 255})}, {solid(4, 4, {0, 0, 255, 255}), 3, 3}});
   ASSERT_FALSE(gif.empty());
 
   WorldOptions options;
