@@ -1,0 +1,528 @@
+#include "ads/config/config_document_parser.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include <pugixml.hpp>
+
+#include "ads/config/a_game_utils.h"
+#include "ads/config/ad_ids.h"
+#include "ads/config/ad_network_keys.h"
+#include "ads/config/config_document_kind.h"
+#include "ads/config/config_environment.h"
+#include "ads/config/utils_mxt_sdk.h"
+#include "ads/config/zorvik_ads.h"
+
+namespace MxtAdSdk {
+namespace {
+
+struct StopParse {};
+
+// Lines of the document text, for messages.
+class LineIndex {
+ public:
+  explicit LineIndex(std::string_view text) : text_(text) {
+    starts_.push_back(0);
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') starts_.push_back(i + 1);
+    }
+  }
+  int lineOf(size_t offset) const {
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), offset);
+    return static_cast<int>(it - starts_.begin());
+  }
+  // Line of attribute `name` in the start tag beginning at `tagOffset`; the tag's line when
+  // it is not there.
+  int attributeLine(size_t tagOffset, std::string_view name) const {
+    char quote = 0;
+    for (size_t i = tagOffset; i < text_.size(); ++i) {
+      char c = text_[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+        continue;
+      }
+      if (c == '"' || c == '\'') {
+        quote = c;
+        continue;
+      }
+      if (c == '>') break;
+      bool boundary = i > tagOffset && std::isspace(static_cast<unsigned char>(text_[i - 1]));
+      if (boundary && text_.substr(i, name.size()) == name) {
+        size_t j = i + name.size();
+        while (j < text_.size() && std::isspace(static_cast<unsigned char>(text_[j]))) ++j;
+        if (j < text_.size() && text_[j] == '=') return lineOf(i);
+      }
+    }
+    return lineOf(tagOffset);
+  }
+
+ private:
+  std::string_view text_;
+  std::vector<size_t> starts_;
+};
+
+bool containsAny(std::string_view v, char a, char b) {
+  return v.find(a) != std::string_view::npos || v.find(b) != std::string_view::npos;
+}
+
+// Decimal integer as the documents' producer reads one: optional white space around an
+// optional sign and at least one digit, within 32 bits.
+std::optional<int32_t> parseInt32(std::string_view v) {
+  auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!v.empty() && ws(v.front())) v.remove_prefix(1);
+  while (!v.empty() && ws(v.back())) v.remove_suffix(1);
+  bool negative = false;
+  if (!v.empty() && (v.front() == '+' || v.front() == '-')) {
+    negative = v.front() == '-';
+    v.remove_prefix(1);
+  }
+  if (v.empty()) return std::nullopt;
+  int64_t value = 0;
+  for (char c : v) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > int64_t{INT32_MAX} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+// One `IDs` element: attribute access by the rules of the document.
+class Element {
+ public:
+  Element(pugi::xml_node node, const LineIndex& lines, ConfigDocumentParser::Mode mode,
+          std::vector<ConfigIssue>& issues)
+      : node_(node), lines_(lines), mode_(mode), issues_(issues) {}
+
+  std::optional<std::string> opt(const char* name) const {
+    auto a = node_.attribute(name);
+    if (!a) return std::nullopt;
+    return std::string(a.value());
+  }
+  bool has(const char* name) const { return static_cast<bool>(node_.attribute(name)); }
+
+  std::string req(const char* name) {
+    if (auto v = opt(name)) return *v;
+    error(ConfigIssue::Kind::MissingRequired, name,
+          std::string("IDs element lacks the required attribute \"") + name + "\"");
+    return {};
+  }
+  // Attribute `a`, else the required attribute `b`.
+  std::string fallback(const char* a, const char* b) {
+    if (auto v = opt(a)) return *v;
+    if (auto v = opt(b)) return *v;
+    error(ConfigIssue::Kind::MissingRequired, b,
+          std::string("IDs element lacks both \"") + a + "\" and its fallback, the required attribute \"" +
+              b + "\"");
+    return {};
+  }
+  // Flag rule: true when the value holds a "t" or "T"; `missing` when there is no attribute.
+  bool flag(const char* name, bool missing = false) const {
+    auto v = opt(name);
+    return v ? containsAny(*v, 't', 'T') : missing;
+  }
+  // A count attribute: missing gives 0.
+  int32_t count(const char* name) {
+    auto v = opt(name);
+    if (!v) return 0;
+    auto n = parseInt32(*v);
+    if (!n) {
+      error(ConfigIssue::Kind::BadValue, name,
+            std::string("\"") + name + "\" is not a decimal integer: \"" + *v + "\"");
+      return 0;
+    }
+    return *n;
+  }
+
+  void error(ConfigIssue::Kind kind, const char* attribute, const std::string& what) {
+    record(kind, attribute, what);
+    if (mode_ == ConfigDocumentParser::Mode::StopAtFirstError) throw StopParse{};
+  }
+  void warn(ConfigIssue::Kind kind, const char* attribute, const std::string& what) {
+    if (mode_ == ConfigDocumentParser::Mode::CollectAll) record(kind, attribute, what);
+  }
+
+  pugi::xml_node node() const { return node_; }
+
+ private:
+  void record(ConfigIssue::Kind kind, const char* attribute, const std::string& what) {
+    int line = lines_.attributeLine(node_.offset_debug() < 0 ? 0 : static_cast<size_t>(node_.offset_debug()),
+                                    attribute ? attribute : "");
+    if (kind == ConfigIssue::Kind::MissingRequired) {
+      line = lines_.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, node_.offset_debug())));
+    }
+    issues_.push_back({kind, line, attribute ? attribute : "", "line " + std::to_string(line) + ": " + what});
+  }
+
+  pugi::xml_node node_;
+  const LineIndex& lines_;
+  ConfigDocumentParser::Mode mode_;
+  std::vector<ConfigIssue>& issues_;
+};
+
+void sendEvent(std::string_view name) {
+  if (const auto& fn = ConfigContext::environment->analyticsEvent) fn(name);
+}
+
+// A popup list: "NativePopupCount" entries of "NativeGameName<i>" and "NativeURL<i>", one entry
+// picked at random. Only the entries the element holds are looked at, so a large count costs
+// nothing.
+void readPopupList(Element& e, platform::RunStatic<int32_t>& countField, platform::RunStatic<ConfigText>& name,
+                   platform::RunStatic<ConfigText>& url) {
+  int32_t count = e.count("NativePopupCount");
+  countField = count;
+  if (count < 0) {
+    e.error(ConfigIssue::Kind::BadValue, "NativePopupCount",
+            "\"NativePopupCount\" is negative: " + std::to_string(count));
+    return;
+  }
+  if (count == 0) return;
+  std::map<int32_t, std::string> names, urls;
+  for (auto a : e.node().attributes()) {
+    std::string_view n = a.name();
+    std::map<int32_t, std::string>* target = nullptr;
+    if (n.starts_with("NativeGameName")) {
+      n.remove_prefix(14);
+      target = &names;
+    } else if (n.starts_with("NativeURL")) {
+      n.remove_prefix(9);
+      target = &urls;
+    } else {
+      continue;
+    }
+    // Exactly the decimal form of the index: no sign, no leading zeros.
+    if (n.empty() || n.size() > 10 || (n.size() > 1 && n[0] == '0') ||
+        !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      continue;
+    }
+    int64_t i = std::strtoll(std::string(n).c_str(), nullptr, 10);
+    if (i < count && !target->count(static_cast<int32_t>(i))) target->emplace(static_cast<int32_t>(i), a.value());
+  }
+  int r = ConfigContext::random().pick(count);
+  auto pickFrom = [r](const std::map<int32_t, std::string>& m) {
+    auto it = m.find(r);
+    return it == m.end() ? ConfigText() : ConfigText(it->second);
+  };
+  url = pickFrom(urls);
+  name = pickFrom(names);
+}
+
+// Appends the URLs of the attributes that are present and advertise a game not installed here.
+void filterUrls(Element& e, std::initializer_list<const char*> attributes, std::vector<std::string>& out) {
+  for (const char* a : attributes) {
+    auto v = e.opt(a);
+    if (!v) continue;
+    auto id = ZorvikAds::GetProductName(*v);
+    if (!id) {
+      e.warn(ConfigIssue::Kind::UrlWithoutPackage, a,
+             std::string("\"") + a + "\" names no package id (expected .../<package id>.<extension>): \"" + *v + "\"");
+      continue;
+    }
+    if (!ZorvikAds::isapppresent(*id)) out.push_back(*v);
+  }
+}
+
+void readOrderLists(Element& e) {
+  for (const auto& list : AdNetworkKeys::lists()) {
+    const char* attr = list.attribute.data();  // the table's names are literals
+    auto v = e.opt(attr);
+    std::string order = v ? *v : std::string(list.defaultOrder);
+    ZorvikAds::setdata_orderstring(list.mp_id, order);
+    if (!v) continue;
+    size_t start = 0;
+    while (true) {
+      size_t comma = order.find(',', start);
+      std::string piece = order.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      if (!AdNetworkKeys::isRecognised(list.mp_id, piece)) {
+        e.warn(ConfigIssue::Kind::UnknownOrderKey, attr,
+               std::string("\"") + attr + "\": network key \"" + piece + "\" is not one the dispatcher recognises; it is skipped");
+      }
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+}
+
+void readIdentifiers(Element& e, XML kind) {
+  // 1. Networks started by their own SDKs.
+  if (auto v = e.opt("IronSource")) {
+    AdIDs::IronSourceId = *v;
+  } else {
+    AdIDs::IronSourceId = ConfigText("");
+    writeLog("!!!!!!!!  Here We Go !!!!!!!");
+  }
+  AdIDs::AppLovinId = e.opt("AppLovin").value_or("");
+  // 2. Banners.
+  AdIDs::AdmobBannerID = e.req("AdmobBanner");
+  AdIDs::AdmobBigBannerID = e.opt("AdmobBigBanner").value_or("");
+  AdIDs::AdmobPanalBigBannerID = e.opt("AdmobPanalBigBanner").value_or(AdIDs::AdmobBigBannerID->str());
+  AdIDs::AdmobLoadingBigBannerID = e.opt("AdmobLoadingBigBanner").value_or(AdIDs::AdmobBigBannerID->str());
+  AdIDs::AdmobNormalBannerID = e.opt("AdmobNormalBanner").value_or("");
+  // 3. Required identifiers.
+  AdIDs::AdmobInterID = e.req("AdmobInter");
+  AdIDs::LeadboltAppTrackerID = e.req("LeadboltAppTrackerID");
+  AdIDs::HeyZapPublisherKey = e.req("HeyZapPublisherKey");
+  AdIDs::FlurryID = e.req("FlurryID");
+  AdIDs::GoogleAnalyticsID = e.req("GoogleAnalyticsID");
+  AdIDs::UnityAdID = e.req("UnityAdID");
+  AdIDs::StartAppID = e.req("StartApp");
+  AdIDs::FBAnalyticID = e.req("FBAnalyticID");
+  AdIDs::FBNativeID = e.req("FBNativeID");
+  AdIDs::FBInterID = e.req("FBInterestialID");
+  AdIDs::FBBannerID = e.req("FBBannerID");
+  AdIDs::AdmobNative = e.req("ADmobnative");
+  // 4. Optional identifiers that keep their value when missing.
+  auto keep = [&e](platform::RunStatic<ConfigText>& field, const char* attr) {
+    if (auto v = e.opt(attr)) field = *v;
+  };
+  keep(AdIDs::AdmobVideoID, "AdmobVideo");
+  keep(AdIDs::FBVideoID, "FBVideoID");
+  keep(AdIDs::FBVideoID_All, "FBVideoID_AllID");
+  keep(AdIDs::FBVideoID_Custom, "FBVideoID_CustomID");
+  keep(AdIDs::FBNativeLoadingID, "FBNativeLoadingID");
+  keep(AdIDs::FBNativeExitID, "FBNativeExitID");
+  keep(AdIDs::FBNativeFailID, "FBNativeFailID");
+  keep(AdIDs::FBNativePauseID, "FBNativePauseID");
+  keep(AdIDs::FBNativeSucessID, "FBNativeSuccessID");
+  keep(AdIDs::FBNativeFullScreenID, "FBNativeFullScreenID");
+  AdIDs::ChartAppID = e.opt("CBAppID").value_or("");
+  AdIDs::ChartSignID = e.opt("CBSignatureID").value_or("");
+  // 5. Fallback pairs.
+  AdIDs::FBNativeID_All = e.fallback("FBNative_AllID", "FBNativeID");
+  AdIDs::FBNativeLoadingID_All = e.fallback("FBNative_Loading_AllID", "FBNativeLoadingID");
+  AdIDs::FBNativeExitID_All = e.fallback("FBNative_Exit_AllID", "FBNativeExitID");
+  AdIDs::FBNativeFailID_All = e.fallback("FBNative_Fail_AllID", "FBNativeFailID");
+  AdIDs::FBNativePauseID_All = e.fallback("FBNative_Pause_AllID", "FBNativePauseID");
+  AdIDs::FBNativeSucessID_All = e.fallback("FBNative_Success_AllID", "FBNativeSuccessID");
+  AdIDs::FBNativeID_Custom = e.fallback("FBNative_CustomID", "FBNativeID");
+  AdIDs::FBNativeLoadingID_Custom = e.fallback("FBNative_Loading_CustomID", "FBNativeLoadingID");
+  AdIDs::FBNativeExitID_Custom = e.fallback("FBNative_Exit_CustomID", "FBNativeExitID");
+  AdIDs::FBNativeFailID_Custom = e.fallback("FBNative_Fail_CustomID", "FBNativeFailID");
+  AdIDs::FBNativePauseID_Custom = e.fallback("FBNative_Pause_CustomID", "FBNativePauseID");
+  AdIDs::FBNativeSucessID_Custom = e.fallback("FBNative_Success_CustomID", "FBNativeSuccessID");
+  AdIDs::FBInter_CustomID = e.fallback("FBInterestial_CustomID", "FBInterestialID");
+  AdIDs::FBInter_AllID = e.fallback("FBInterestial_AllID", "FBInterestialID");
+  AdIDs::FBInterExitID = e.fallback("FBInterestial_ExitID", "FBInterestialID");
+  AdIDs::FBInterExit_AllID = e.fallback("FBInterestial_Exit_AllID", "FBInterestialID");
+  AdIDs::FBInterExit_CustomID = e.fallback("FBInterestial_Exit_CustomID", "FBInterestialID");
+  AdIDs::FBInterPanelID = e.fallback("FBInterestial_PanelID", "FBInterestialID");
+  AdIDs::FBInterPanel_AllID = e.fallback("FBInterestial_Panel_AllID", "FBInterestialID");
+  AdIDs::FBInterPanel_CustomID = e.fallback("FBInterestial_Panel_CustomID", "FBInterestialID");
+  AdIDs::AdmobInter_CustomID = e.fallback("AdmobInter_Custom", "AdmobInter");
+  AdIDs::AdmobInter_HighID = e.fallback("AdmobInter_High", "AdmobInter");
+  // 6. Switches.
+  ZorvikAds::FBloadingFill = e.flag("FBLoadingFill");
+  ZorvikAds::FBpanelFill = e.flag("FBPanelFill");
+  ZorvikAds::FBSplashFill = e.flag("FBSplashFill");
+  ZorvikAds::Ad_RoundRobin = e.flag("AD_RoundRobin");
+  ZorvikAds::FbNativeRepeat = e.flag("FbNativeRepeat");
+  ZorvikAds::AdmobBigBanner = e.flag("AD_BigBanner");
+  ZorvikAds::AdmobBigBannerSplash = e.flag("AD_BigBannerSplash", true);
+  ZorvikAds::AdmobBigBannerLoading = e.flag("AD_BigBannerLoading", true);
+  ZorvikAds::AdmobBigBannerPanel = e.flag("AD_BigBannerPanel", true);
+  ZorvikAds::BannerAd_RoundRobin = e.flag("AD_BannerRoundRobin");
+  ZorvikAds::AD_DailyRewardFlag = e.flag("AD_DailyReward");
+  ZorvikAds::AD_FullScreenHomeFlag = e.flag("AD_FullScreenHome");
+  ZorvikAds::AD_WellcomeRewardFlag = e.flag("AD_WelComeReward");
+  ZorvikAds::AD_DisableStartApp = e.flag("DisableStartApp");
+  // 7, 8. The new-game dialog's local list.
+  if (kind == XML::Global) ZorvikAds::NativeLocalFlag = e.flag("LocalNativePopup", true);
+  if (*ZorvikAds::NativeLocalFlag) {
+    readPopupList(e, AdIDs::LocalNativePopupCount, AdIDs::LocalNativeGameName, AdIDs::LocalNativeURL);
+  }
+  // 9, 10.
+  AdIDs::NativeTitle = e.opt("NativeTitle").value_or("New Game Available");
+  AdIDs::NativeBodyText = e.opt("NativeBodyText").value_or("Do you want to download a new version ?");
+  if (kind == XML::Global) {
+    ZorvikAds::AD_NativePopupFlag = e.flag("AD_NativePopup");
+    AdIDs::AdDelayValue = e.opt("adDelay").value_or("1");
+  }
+  // 11.
+  ZorvikAds::VideoAd_RoundRobin = e.flag("AD_VideoRoundRobin");
+  ZorvikAds::RatePanelMainD = e.flag("RatePanelMainD");
+  ZorvikAds::FBLevelFill = e.flag("FBLevelFill");
+  ZorvikAds::FBPauseFill = e.flag("FBPauseFill");
+  ZorvikAds::FBSucessFill = e.flag("FBSucessFill");
+  ZorvikAds::FBFailFill = e.flag("FBFailFill");
+  ZorvikAds::FBExitFill = e.flag("FBExitFill");
+  ZorvikAds::FBClickFill = e.flag("FBClickFill");
+  ZorvikAds::FBClickFillAdjustSplash = e.opt("FBClickFillAdjust").value_or("10");
+  ZorvikAds::FBClickFillAdjustPanal = e.opt("FBClickFillAdjustPanal").value_or("10");
+  ZorvikAds::FBClickFillAdjustLoading = e.opt("FBClickFillAdjustLoading").value_or("10");
+  // 12. Network orders.
+  readOrderLists(e);
+  // 13, 14.
+  ZorvikAds::FBDelayFill = e.flag("FBDelayFill", true);
+  ZorvikAds::FBDelayLoadingFill = e.flag("FBDelayLoadingFill", true);
+  ZorvikAds::FBDelayPanelFill = e.flag("FBDelayPanelFill", true);
+  ZorvikAds::FBBtnInteractableFill = e.flag("FB_BtnInterActableFill", true);
+  ZorvikAds::AdmobFill = containsAny(e.req("ADMobFill"), 't', 'T');
+}
+
+platform::RunStatic<ConfigText>* const kPackages[10] = {
+    &ZorvikAds::PackageA, &ZorvikAds::PackageB, &ZorvikAds::PackageC, &ZorvikAds::PackageD,
+    &ZorvikAds::PackageE, &ZorvikAds::PackageF, &ZorvikAds::PackageG, &ZorvikAds::PackageH,
+    &ZorvikAds::PackageI, &ZorvikAds::PackageJ};
+const char* const kPackageNames[10] = {"PackageA", "PackageB", "PackageC", "PackageD", "PackageE",
+                                       "PackageF", "PackageG", "PackageH", "PackageI", "PackageJ"};
+
+void readHouseAds(Element& e) {
+  readPopupList(e, AdIDs::NativePopupCount, AdIDs::NativeGameName, AdIDs::NativeURL);
+  for (int i = 0; i < 10; ++i) *kPackages[i] = e.req(kPackageNames[i]);
+  ZorvikAds::arlistgif->clear();
+  filterUrls(e, {"GICONUR", "GICONUR_A", "GICONUR_B", "GICONUR_C", "GICONUR_D", "GICONUR_E", "GICONUR_F",
+                 "GICONUR_G", "GICONUR_H", "GICONUR_I"},
+             ZorvikAds::arlistgif);
+  ZorvikAds::arlistfullinster->clear();
+  filterUrls(e, {"FullInsterUR_A", "FullInsterUR_B", "FullInsterUR_C", "FullInsterUR_D", "FullInsterUR_E",
+                 "FullInsterUR_F", "FullInsterUR_G", "FullInsterUR_H", "FullInsterUR_I", "FullInsterUR_J"},
+             ZorvikAds::arlistfullinster);
+  if (ConfigContext::environment->android) {
+    ZorvikAds::arlist->clear();
+    filterUrls(e, {"PackageA", "PackageB", "PackageC", "PackageD", "PackageE", "PackageF", "PackageG", "PackageH",
+                   "PackageI", "PackageJ"},
+               ZorvikAds::arlist);
+  } else {
+    for (int i = 0; i < 10; ++i) (*ZorvikAds::arrpackages)[static_cast<size_t>(i)] = **kPackages[i];
+  }
+}
+
+void readElement(Element& e) {
+  const XML kind = *xmltype;
+  if (kind == XML::Local || kind == XML::Global) readIdentifiers(e, kind);
+
+  // 2. Back-fill switch.
+  std::string backFill = e.req("BackFillEnabled");
+  const bool backFillOn = containsAny(backFill, 't', 'T');
+  if (backFillOn) {
+    ZorvikAds::isBackFilledEnabled = true;
+  } else if (containsAny(backFill, 'n', 'N')) {
+    ZorvikAds::isBackFilledEnabled = false;
+  } else if (kind != XML::Global) {
+    ZorvikAds::isBackFilledEnabled = false;
+  }
+  // 3. Cross-promotion string.
+  std::string cross;
+  for (int i = 0; i < 5; ++i) {
+    if (i) cross += '*';
+    cross += e.req(kPackageNames[i]);
+  }
+  ZorvikAds::CrossPromoPackages = cross;
+  // 4. House ads.
+  if ((kind == XML::Global || kind == XML::AGlobal) && backFillOn) readHouseAds(e);
+  // 5. Addresses and names.
+  if (kind == XML::Local || kind == XML::Global) {
+    AGameUtils::MORE_APPS_DN = e.req("DN");
+    AGameUtils::FLURRY_ID = e.req("FlurryID");
+    ZorvikAds::UR = e.req("UR");
+    ZorvikAds::AUR = e.req("AUR");
+  }
+  // 6, 7. Document done: the kind advances.
+  if (kind == XML::Global) {
+    writeLog("Globalxml type complete");
+    sendEvent("OnlineGame XML Available");
+  }
+  if (kind == XML::Local) {
+    xmltype = XML::AGlobal;
+    writeLog("localadscomplete");
+    sendEvent("InGame XML Available");
+  } else if (kind == XML::AGlobal && *ZorvikAds::isadIDS_loadcounter != 0) {
+    xmltype = XML::Global;
+    ZorvikAds::isadIDS_loadcounter = 0;
+    ZorvikAds::zorvikAdsSdk_initialized = false;
+    writeLog("Acount type complete");
+    sendEvent("Account XML Available");
+  }
+  // 8.
+  UtilsMxtSdk::Log(ZorvikAds::CrossPromoPackages->str());
+}
+
+std::string_view banner(XML kind) {
+  switch (kind) {
+    case XML::Local: return "]]]]]]]]]]]]]]]]]]]]]]]]]]LLLOOOCCCAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]";
+    case XML::Global: return "]]]]]]]]]]]]]]]]]]]]]]]]]]GGGLLLOOOBBBAAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]";
+    case XML::AGlobal: return "]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]";
+  }
+  return {};
+}
+
+// Duplicate attribute names make a document not well-formed; the XML reader does not check.
+// Walks the tree without recursion, so deep nesting cannot exhaust the stack.
+std::optional<std::string> duplicateAttribute(const pugi::xml_document& doc) {
+  pugi::xml_node n = doc.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) {
+      std::set<std::string_view> seen;
+      for (auto a : n.attributes()) {
+        if (!seen.insert(a.name()).second) return std::string(a.name());
+      }
+    }
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && !n.next_sibling()) n = n.parent();
+    if (n) n = n.next_sibling();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ConfigDocumentParser::firstError() const {
+  for (const auto& i : issues_) {
+    if (i.isError()) return i.message;
+  }
+  return std::nullopt;
+}
+
+bool ConfigDocumentParser::parse(std::string_view text) {
+  issues_.clear();
+  LineIndex lines(text);
+  auto notWellFormed = [&](int line, const std::string& what) {
+    issues_.push_back({ConfigIssue::Kind::NotWellFormed, line, "",
+                       (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + what});
+    return false;
+  };
+
+  pugi::xml_document doc;
+  // Document type declarations are parsed only to be refused: no entity of the document's
+  // own is ever expanded.
+  auto result = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype,
+                                pugi::encoding_utf8);
+  if (!result) {
+    int line = result.offset >= 0 ? lines.lineOf(static_cast<size_t>(result.offset)) : 0;
+    return notWellFormed(line, std::string("not well-formed XML: ") + result.description());
+  }
+  int roots = 0;
+  for (auto n : doc.children()) {
+    if (n.type() == pugi::node_doctype) {
+      return notWellFormed(lines.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, n.offset_debug()))),
+                           "document type declarations are not accepted");
+    }
+    if (n.type() == pugi::node_element) ++roots;
+  }
+  if (roots != 1) return notWellFormed(0, "not well-formed XML: more than one root element");
+  if (auto dup = duplicateAttribute(doc)) {
+    return notWellFormed(0, "not well-formed XML: attribute \"" + *dup + "\" appears twice in one element");
+  }
+
+  writeLog(banner(*xmltype));
+  try {
+    for (auto node : doc.document_element().children("IDs")) {
+      Element e(node, lines, mode_, issues_);
+      readElement(e);
+    }
+  } catch (const StopParse&) {
+    return false;
+  }
+  if (firstError()) return false;
+  ZorvikAds::InitializeAllAdNetworks();
+  return true;
+}
+
+}  // namespace MxtAdSdk

@@ -1,0 +1,26 @@
+#include "ads/config/config_environment.h"
+
+namespace MxtAdSdk {
+
+int ConfigRandom::pick(int n) {
+  if (n <= 1) return 0;
+  // Rejection sampling keeps the pick uniform for any n.
+  const uint64_t range = static_cast<uint64_t>(n);
+  const uint64_t limit = UINT64_MAX - UINT64_MAX % range;
+  uint64_t v;
+  do {
+    v = engine_();
+  } while (v >= limit);
+  return static_cast<int>(v % range);
+}
+
+ConfigRandom& ConfigContext::random() {
+  auto& r = random_.get();
+  if (!r) {
+    const auto& seed = environment->seed;
+    r.emplace(seed ? *seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+  }
+  return *r;
+}
+
+}  // namespace MxtAdSdk
