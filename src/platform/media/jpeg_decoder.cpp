@@ -14,7 +14,10 @@ bool jpegIsComplete(std::span<const uint8_t> b) {
   if (n < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
   size_t i = 2;
   while (i < n) {
-    if (b[i] != 0xFF) return false;  // a segment must be followed by a marker
+    if (b[i] != 0xFF) {  // stray bytes between segments: skipped, as libjpeg does
+      ++i;
+      continue;
+    }
     while (i < n && b[i] == 0xFF) ++i;  // fill bytes
     if (i >= n) return false;
     const uint8_t marker = b[i++];
