@@ -1,0 +1,27 @@
+#pragma once
+// Scene fields holding pictures: null or "" is none; a text names a PNG or JPEG file under the
+// assets folder, decoded when the scene loads (a sprite covers the whole picture, pivot at its
+// centre). A missing or damaged file is a load error naming the file.
+#include <memory>
+
+#include "platform/core/field_codec.h"
+#include "platform/media/sprite.h"
+#include "platform/media/texture.h"
+
+namespace platform {
+
+template <>
+struct FieldCodec<std::shared_ptr<Texture>> {
+  static void read(const nlohmann::json& j, std::shared_ptr<Texture>& out, const LoadContext& ctx);
+  static nlohmann::json write(const std::shared_ptr<Texture>& t);
+  static ReflectNode node(std::shared_ptr<Texture>& t) { return ReflectNode::ofValue(write(t)); }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> {
+  static void read(const nlohmann::json& j, std::shared_ptr<Sprite>& out, const LoadContext& ctx);
+  static nlohmann::json write(const std::shared_ptr<Sprite>& s);
+  static ReflectNode node(std::shared_ptr<Sprite>& s) { return ReflectNode::ofValue(write(s)); }
+};
+
+}  // namespace platform
