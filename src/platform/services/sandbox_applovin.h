@@ -21,12 +21,12 @@ class SandboxAppLovin final : public AppLovinSdk {
   void setUnityAdListener(const std::string& objectName) override { listenerObject_ = objectName; }
   void setRewardedVideoUsername(const std::string& userName) override { userName_ = userName; }
 
-  void preloadInterstitial(const std::string& zoneId) override;
-  bool hasPreloadedInterstitial(const std::string& zoneId) const override;
-  void showInterstitial(const std::string& placement) override;
-  void loadRewardedInterstitial(const std::string& zoneId) override;
+  void preloadInterstitial(const std::string& zoneId = {}) override;
+  bool hasPreloadedInterstitial(const std::string& zoneId = {}) const override;
+  void showInterstitial(const std::string& placement = {}) override;
+  void loadRewardedInterstitial(const std::string& zoneId = {}) override;
   bool isIncentInterstitialReady() const override { return rewarded_.ad().isLoaded(); }
-  void showRewardedInterstitial(const std::string& placement) override;
+  void showRewardedInterstitial(const std::string& placement = {}) override;
   void showAd(Position horizontal, Position vertical) override;
   void hideAd() override;
 
