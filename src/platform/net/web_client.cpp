@@ -62,6 +62,7 @@ WebRequest WebClient::get(std::string url, const WebRequestOptions& options,
 }
 
 std::size_t WebClient::pump() {
+  if (waiting_.empty() && immediate_.empty()) return 0;  // the usual frame: nothing to do
   // Callbacks may issue new requests: work on lists taken out first.
   std::vector<std::pair<WebRequest, WebResult>> now;
   now.swap(immediate_);

@@ -7,7 +7,7 @@
 //
 // Addresses: "http://" and "https://" (redirects followed up to the options' limit, certificates
 // checked), "file://" URLs, the "jar:file://" URL of the packed files on Android, and plain paths.
-// Default options come from the setting "web" ({"connectTimeout": s, "timeout": s,
+// Main thread only. Default options come from the setting "web" ({"connectTimeout": s, "timeout": s,
 // "maxBytes": n, "maxRedirects": n}, each optional) over WebRequestOptions' defaults.
 #include <chrono>
 #include <cstdint>

@@ -79,6 +79,9 @@ struct WebFetcher::Transfer {
                                           : "cannot connect: " + std::string(errorBuffer);
         break;
       }
+      case CURLE_PEER_FAILED_VERIFICATION:
+        r.error = "certificate not trusted: " + std::string(errorBuffer);
+        break;
       case CURLE_TOO_MANY_REDIRECTS:
         r.error = "too many redirects (more than " + std::to_string(options.maxRedirects) + ")";
         break;
@@ -178,6 +181,7 @@ void WebFetcher::startJob(FetchJob job, void* multiHandle, std::vector<Transfer*
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.options.maxBytes));
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "transporter/1.0");
+  if (!job.options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, job.options.caFile.c_str());
   curl_multi_add_handle(static_cast<CURLM*>(multiHandle), e);
   running.push_back(t);
 }

@@ -13,7 +13,8 @@
 //     text() and bytes(), as engine users expect of an error page;
 //   - any other failure has a clear error() and an empty body: "timeout after 30 s",
 //     "connect timeout after 10 s", "connection refused", "response larger than 8388608 bytes",
-//     "too many redirects (more than 5)", "network not reachable", "cannot read file ...".
+//     "too many redirects (more than 5)", "network not reachable", "cannot read file ...",
+//     "certificate not trusted: ...".
 // Pictures: hand bytes() to the media layer (Texture::loadImage).
 #include <coroutine>
 #include <cstddef>
@@ -33,6 +34,7 @@ struct WebRequestOptions {
   double timeout = 30.0;                      // seconds for the whole request
   std::size_t maxBytes = 8u * 1024u * 1024u;  // body size cap; more is an error
   int maxRedirects = 5;                       // 0: a redirect status is returned as is
+  std::string caFile;  // PEM certificates trusted for https instead of the system's; empty: system
 };
 
 // What a finished request produced (filled on the worker, handed over whole).

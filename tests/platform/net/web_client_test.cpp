@@ -129,13 +129,19 @@ TEST_F(WebClientTest, BinaryPictureArrivesByteForByte) {
   EXPECT_EQ(r.text().size(), kPicture.size());  // NUL bytes do not cut the text
 }
 
-TEST_F(WebClientTest, ServerThatNeverAnswersTimesOut) {
-  SilentServer silent;
+TEST_F(WebClientTest, TimeoutsSayWhichLimitRanOut) {
+  SilentServer silent;          // connects, never answers
+  FullBacklogServer unreachable;  // never connects
   WebRequestOptions options;
-  options.timeout = 0.3;
-  WebRequest r = fetch(web, silent.url("/config.xml"), options);
-  EXPECT_EQ(r.error(), "timeout after 0.3 s");
-  EXPECT_TRUE(r.bytes().empty());
+  options.connectTimeout = 0.3;
+  options.timeout = 0.4;
+  WebRequest total = web.get(silent.url("/config.xml"), options);
+  WebRequest connect = web.get(unreachable.url("/config.xml"), options);
+  ASSERT_TRUE(web.waitFor(total, std::chrono::seconds(10)));
+  ASSERT_TRUE(web.waitFor(connect, std::chrono::seconds(10)));
+  EXPECT_EQ(total.error(), "timeout after 0.4 s");
+  EXPECT_TRUE(total.bytes().empty());
+  EXPECT_EQ(connect.error(), "connect timeout after 0.3 s");
 }
 
 TEST_F(WebClientTest, ConnectionErrors) {
@@ -173,6 +179,29 @@ TEST_F(WebClientTest, IssuingDoesNotWaitForTheServer) {
   ASSERT_TRUE(web.waitFor(r, std::chrono::seconds(10)));
   EXPECT_FALSE(gateTimedOut);
   EXPECT_EQ(r.text(), "through");
+}
+
+TEST(WebClientHttps, CertificatesAreChecked) {
+  TestCertificate certificate;
+  LoopbackServer server(certificate.cert(), certificate.key());
+  server.routes().Get("/config.xml", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("secure doc", "text/xml");
+  });
+  server.start();
+  TempFolder folder;
+  certificate.writePem(folder.file("ca.pem"));
+  World world(testOptions());
+  WebClient& web = world.system<WebClient>();
+
+  WebRequest untrusted = fetch(web, server.url("/config.xml"));
+  EXPECT_EQ(untrusted.error().rfind("certificate not trusted: ", 0), 0u) << untrusted.error();
+  EXPECT_EQ(untrusted.text(), "");
+
+  WebRequestOptions trusting;
+  trusting.caFile = folder.file("ca.pem");
+  WebRequest trusted = fetch(web, server.url("/config.xml"), trusting);
+  EXPECT_EQ(trusted.error(), "");
+  EXPECT_EQ(trusted.text(), "secure doc");
 }
 
 TEST_F(WebClientTest, DefaultOptionsComeFromSettings) {
