@@ -1,7 +1,9 @@
 #include "app/transporter/scenario_hooks.h"
 
+#include "app/transporter/scenario_runner.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 
 namespace app {
 
@@ -13,14 +15,16 @@ std::string ScenarioHooks::setConfig(platform::World&, const std::string& dotted
   return "the configuration store has no field '" + dottedName + "'";
 }
 
-std::string ScenarioHooks::click(platform::World&, const std::string& pathOrCaption) {
-  return "no button '" + pathOrCaption + "'";
+std::string ScenarioHooks::click(platform::World& world, const std::string& pathOrCaption) {
+  platform::ClickResult r = world.system<platform::Ui>().press(pathOrCaption);
+  if (r == platform::ClickResult::Clicked || r == platform::ClickResult::CaptionQueued) return "";
+  return "cannot click '" + pathOrCaption + "': " + platform::describe(r);
 }
 
 std::string ScenarioHooks::input(platform::World& world, const json& step) {
   auto& input = world.system<platform::Input>();
-  const std::string key = step.begin().key();
-  const json& v = step.begin().value();
+  const std::string key = stepKind(step);
+  const json& v = step.at(key);
   if (key == "key") {
     std::string state = step.value("state", "down");
     if (state != "down" && state != "up") return "a key's state is \"down\" or \"up\"";
@@ -46,8 +50,11 @@ std::string ScenarioHooks::input(platform::World& world, const json& step) {
   return "unknown input step '" + key + "'";
 }
 
-std::string ScenarioHooks::textOf(platform::World&, const std::string& path, std::string*) {
-  return "no text element '" + path + "'";
+std::string ScenarioHooks::textOf(platform::World& world, const std::string& path, std::string* text) {
+  std::optional<std::string> shown = world.system<platform::Ui>().shownText(path);
+  if (!shown) return "no text element '" + path + "'";
+  *text = *shown;
+  return "";
 }
 
 bool ScenarioHooks::hasEvent(platform::World&, const std::string&) { return false; }

@@ -47,6 +47,20 @@ std::string makeTempDir() {
 
 }  // namespace
 
+std::string stepKind(const json& step) {
+  static const char* modifiers[] = {"within", "equals", "value", "state"};
+  std::string kind;
+  if (!step.is_object()) return kind;
+  for (auto& [key, value] : step.items()) {
+    bool modifier = false;
+    for (const char* m : modifiers) modifier = modifier || key == m;
+    if (modifier) continue;
+    if (!kind.empty()) return {};
+    kind = key;
+  }
+  return kind;
+}
+
 bool jsonMatches(const json& seen, const json& expected, double tolerance) {
   if (expected.is_number() && seen.is_number())
     return std::fabs(seen.get<double>() - expected.get<double>()) <= tolerance;
@@ -277,9 +291,9 @@ json ScenarioRunner::readField(const std::string& type, const std::string& dotte
 }
 
 std::string ScenarioRunner::check(const json& e) {
-  if (!e.is_object() || e.empty()) throw Failure{"an expectation is an object"};
-  const std::string key = e.begin().key();
-  const json& v = e.begin().value();
+  const std::string key = stepKind(e);
+  if (key.empty()) throw Failure{"an expectation is an object with one expect_ key"};
+  const json& v = e.at(key);
   auto& log = world_->log().capture();
   if (key == "expect_log") {
     return log.contains(v.get<std::string>()) ? "" : "no log line " + describeValue(v);
@@ -336,9 +350,9 @@ std::string ScenarioRunner::check(const json& e) {
 }
 
 void ScenarioRunner::step(const json& s) {
-  if (!s.is_object() || s.empty()) throw Failure{"a step is an object with one key"};
-  const std::string key = s.begin().key();
-  const json& v = s.begin().value();
+  const std::string key = stepKind(s);
+  if (key.empty()) throw Failure{"a step is an object with one key (and its modifiers)"};
+  const json& v = s.at(key);
   if (key == "frames") {
     advanceFrames(v.get<int64_t>());
   } else if (key == "seconds") {

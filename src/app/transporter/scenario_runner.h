@@ -54,6 +54,10 @@ class ScenarioRunner {
   std::unique_ptr<platform::World> world_;
 };
 
+// The key that names a step or an expectation ("click", "expect_text"), beside its modifiers
+// ("within", "equals", "value", "state"); empty when there is none or more than one.
+std::string stepKind(const nlohmann::json& step);
+
 // Compares a value the run saw with the expected one: numbers within `tolerance`, lists item by item.
 bool jsonMatches(const nlohmann::json& seen, const nlohmann::json& expected, double tolerance);
 
