@@ -61,7 +61,8 @@ class SandboxAdConfig {
   // Reads and parses a file. Throws SandboxAdConfigError (also when it cannot be read).
   static SandboxAdConfig load(const std::string& path);
 
-  // Applies a JSON value of the same shape over this configuration (used for run settings).
+  // Applies a JSON value of the same shape over this configuration (used for run settings): the
+  // fields it names replace those in force; its "defaults" replace them for every network and kind.
   // `text` is the source text if there is one, for line numbers.
   void apply(const nlohmann::json& value, std::string_view source, std::string_view text = {});
 
