@@ -31,6 +31,7 @@ class ConfigRandom {
 };
 
 struct ConfigEnvironment {
+  platform::World* world = nullptr;  // the run attached, if any
   platform::Log* log = nullptr;
   platform::Prefs* prefs = nullptr;
   bool android = true;
@@ -40,6 +41,8 @@ struct ConfigEnvironment {
   std::function<void(std::string_view name)> analyticsEvent;
   // Network reachability (local-area or carrier network); null: reachable.
   std::function<bool()> isReachable;
+  // Hides the boot loader's house-ad panel when start-up finds no network.
+  std::function<void()> hideHouseAdPanel;
   // Seed of the random source; none: a seed from the system's random device.
   std::optional<uint64_t> seed;
 };

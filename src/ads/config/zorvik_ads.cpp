@@ -8,12 +8,21 @@
 #include "ads/config/config_environment.h"
 #include "ads/config/utils_mxt_sdk.h"
 #include "platform/core/world.h"
+#include "platform/net/reachability.h"
+#include "platform/services/analytics_event.h"
+#include "platform/services/services.h"
 
 namespace MxtAdSdk {
 
 void ZorvikAds::attach(platform::World& world) {
   auto& env = ConfigContext::environment.get();
+  env.world = &world;
   env.log = &world.log();
+  env.isReachable = [&world] { return world.system<platform::Reachability>().isReachable(); };
+  env.analyticsEvent = [&world](std::string_view name) { platform::analyticsEvent(world, name); };
+  env.isInstalled = [&world](std::string_view id) {
+    return world.system<platform::Services>().packageManager().isInstalled(id);
+  };
   env.prefs = &world.prefs();
   env.android = world.platform() == "android";
   const auto& settings = world.settings();
