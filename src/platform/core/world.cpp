@@ -263,16 +263,10 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     if (parent->live_) goLive(ref, *parent->scene_);
     return ref;
   }
-  if (!activeScene_) {
-    loaded_.push_back(std::make_unique<Scene>("Untitled", -1, ""));
-    activeScene_ = loaded_.back().get();
-  }
-  activeScene_->roots_.push_back(std::move(go));
-  goLive(ref, *activeScene_);
-  return ref;
+  return adopt(std::move(go), nullptr, nullptr, nullptr);
 }
 
-GameObject& World::instantiate(const PrefabRef& prefab, GameObject* parent) {
+std::unique_ptr<GameObject> World::buildPrefab(const PrefabRef& prefab) {
   std::unique_ptr<GameObject> tree;
   try {
     tree = SceneLoader(*this).instantiatePrefab(prefab.name);
@@ -281,30 +275,11 @@ GameObject& World::instantiate(const PrefabRef& prefab, GameObject* parent) {
     tree = std::make_unique<GameObject>(*this, prefab.name);
   }
   tree->setName(tree->name() + "(Clone)");
-  GameObject& ref = *tree;
-  Scene* scene = parent ? parent->scene_ : activeScene_;
-  if (!scene) {
-    createObject("Untitled root").setActive(true);
-    scene = activeScene_;
-  }
-  tree->parent_ = parent;
-  if (parent) parent->children_.push_back(std::move(tree));
-  else scene->roots_.push_back(std::move(tree));
-  goLive(ref, *scene);
-  return ref;
+  return tree;
 }
 
-GameObject& World::instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
-                               GameObject* parent) {
-  // Placed before it becomes active, so awake() sees its pose.
-  std::unique_ptr<GameObject> tree;
-  try {
-    tree = SceneLoader(*this).instantiatePrefab(prefab.name);
-  } catch (const SceneError& e) {
-    log_.error(e.what());
-    tree = std::make_unique<GameObject>(*this, prefab.name);
-  }
-  tree->setName(tree->name() + "(Clone)");
+GameObject& World::adopt(std::unique_ptr<GameObject> tree, GameObject* parent, const Vector3* position,
+                         const Quaternion* rotation) {
   GameObject& ref = *tree;
   if (!parent && !activeScene_) {
     loaded_.push_back(std::make_unique<Scene>("Untitled", -1, ""));
@@ -314,10 +289,20 @@ GameObject& World::instantiate(const PrefabRef& prefab, Vector3 position, Quater
   tree->parent_ = parent;
   if (parent) parent->children_.push_back(std::move(tree));
   else scene->roots_.push_back(std::move(tree));
-  ref.transform().setPosition(position);
-  ref.transform().setRotation(rotation);
+  // Placed before it becomes active, so awake() sees its pose.
+  if (position) ref.transform().setPosition(*position);
+  if (rotation) ref.transform().setRotation(*rotation);
   goLive(ref, *scene);
   return ref;
+}
+
+GameObject& World::instantiate(const PrefabRef& prefab, GameObject* parent) {
+  return adopt(buildPrefab(prefab), parent, nullptr, nullptr);
+}
+
+GameObject& World::instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
+                               GameObject* parent) {
+  return adopt(buildPrefab(prefab), parent, &position, &rotation);
 }
 
 void World::destroy(GameObject& object, double delay) {

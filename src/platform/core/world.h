@@ -142,6 +142,10 @@ class World {
   void destroyNow(GameObject& object);
   void destroyNow(Component& component);
   void goLive(GameObject& root, Scene& scene);
+  std::unique_ptr<GameObject> buildPrefab(const PrefabRef& prefab);
+  // Puts a new tree under `parent` (or at the root of the active scene) and wakes it.
+  GameObject& adopt(std::unique_ptr<GameObject> tree, GameObject* parent, const Vector3* position,
+                    const Quaternion* rotation);
   void runPendingStarts();
   template <class Fn>
   void dispatch(ListId list, uint8_t bit, Fn fn);
