@@ -106,9 +106,15 @@ TEST_F(WebClientTest, OutcomesOfConcurrentRequests) {
   WebRequestOptions options;
   options.maxBytes = kCap;
   options.timeout = 5;
+  // Several requests in flight at once, in batches of four: the test server's listen queue is
+  // short, and a connection it drops would only cost a second of SYN retransmission.
   std::vector<WebRequest> requests;
-  for (const Case& c : cases) requests.push_back(web.get(server.url(c.path), options));
   for (size_t i = 0; i < cases.size(); ++i) {
+    if (i % 4 == 0) {
+      for (size_t j = i; j < std::min(i + 4, cases.size()); ++j) {
+        requests.push_back(web.get(server.url(cases[j].path), options));
+      }
+    }
     const Case& c = cases[i];
     SCOPED_TRACE(c.path);
     ASSERT_TRUE(web.waitFor(requests[i], std::chrono::seconds(10)));
