@@ -3,13 +3,17 @@
 #include "app/transporter/scenario_runner.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/services/services.h"
 #include "platform/ui/ui.h"
 
 namespace app {
 
 using nlohmann::json;
 
-void ScenarioHooks::installWorld(platform::World& world) { world.system<platform::Input>(); }
+void ScenarioHooks::installWorld(platform::World& world) {
+  world.system<platform::Input>();
+  world.system<platform::Services>();
+}
 
 std::string ScenarioHooks::setConfig(platform::World&, const std::string& dottedName, const json&) {
   return "the configuration store has no field '" + dottedName + "'";
@@ -57,7 +61,9 @@ std::string ScenarioHooks::textOf(platform::World& world, const std::string& pat
   return "";
 }
 
-bool ScenarioHooks::hasEvent(platform::World&, const std::string&) { return false; }
+bool ScenarioHooks::hasEvent(platform::World& world, const std::string& name) {
+  return world.system<platform::Services>().analytics().hasEvent(name);
+}
 
 void ScenarioHooks::placed(platform::World&, platform::GameObject&) {}
 
