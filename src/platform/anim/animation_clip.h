@@ -1,0 +1,25 @@
+#pragma once
+// A keyframed clip as the scene describes it: {"name": "Take 001", "length": 20,
+// "frameRate": 24, "wrapMode": "Once"}. The keys themselves are the renderer's business.
+#include <string>
+
+#include "platform/anim/wrap_mode.h"
+#include "platform/core/field_codec.h"
+
+namespace platform {
+
+struct AnimationClip {
+  std::string name;
+  float length = 1;      // seconds
+  float frameRate = 24;  // frames per second
+  WrapMode wrapMode = WrapMode::Default;
+};
+
+template <>
+struct FieldCodec<AnimationClip> {
+  static void read(const nlohmann::json& j, AnimationClip& out, const LoadContext& ctx);
+  static nlohmann::json write(const AnimationClip& c);
+  static ReflectNode node(AnimationClip& c) { return ReflectNode::ofValue(write(c)); }
+};
+
+}  // namespace platform

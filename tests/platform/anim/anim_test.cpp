@@ -1,0 +1,280 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/anim/animation.h"
+#include "platform/anim/animator.h"
+#include "platform/core/type_registry.h"
+#include "platform/core/world.h"
+
+namespace platform {
+
+// Clears the interaction flags when its state is left, as the game's state utilities do.
+class ClearFlagsOnExit : public StateMachineBehaviour {
+ public:
+  void onStateExit(Animator& animator, const AnimatorStateInfo& state, int layer) override {
+    animator.setBool("interact", false);
+    exits.push_back(std::string(state.name));
+  }
+  std::vector<std::string> exits;
+};
+REGISTER_STATE_BEHAVIOUR(ClearFlagsOnExit);
+
+// Places the right hand and the left knee hint in each IK pass.
+class HandOnBar : public Component {
+ public:
+  int passes = 0;
+  void onAnimatorIK(int layer) override {
+    auto* a = getComponent<Animator>();
+    a->setIKPositionWeight(AvatarIKGoal::RightHand, 1);
+    a->setIKRotationWeight(AvatarIKGoal::RightHand, 2);  // clamped to 1
+    a->setIKPosition(AvatarIKGoal::RightHand, {0.3f, 1.1f, 0.5f});
+    a->setIKRotation(AvatarIKGoal::RightHand, Quaternion::euler({0, 90, 0}));
+    a->setIKHintPosition(AvatarIKHint::LeftKnee, {-0.2f, 0.5f, 0.3f});
+    a->setIKHintPositionWeight(AvatarIKHint::LeftKnee, 1);
+    a->setLookAtWeight(0.5f);
+    a->setLookAtPosition({0, 1, 20});
+    ++passes;
+  }
+};
+REGISTER_COMPONENT(HandOnBar, Component) {}
+
+namespace {
+
+class AnimTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("anim-test-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_ / "scenes");
+  }
+  void TearDown() override {
+    world_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  bool load(const std::string& objects) {
+    std::ofstream(dir_ / "scenes/a.scene.json") << "{\"objects\": " << objects << "}";
+    WorldOptions o;
+    o.assetsDir = dir_.string();
+    o.readBuildList = false;
+    world_ = std::make_unique<World>(o);
+    log_ = &world_->log().capture();
+    world_->sceneManager().setBuildList({{0, "a", "scenes/a.scene.json"}});
+    return world_->loadSceneNow("a");
+  }
+  World& world() { return *world_; }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<World> world_;
+  LogCapture* log_ = nullptr;
+};
+
+TEST_F(AnimTest, ClipWrapModesAfterOneAndAHalfLengths) {
+  ASSERT_TRUE(load(R"([{"name": "Door", "components": [{"type": "Animation", "clips": [
+      {"name": "once", "length": 1}, {"name": "loop", "length": 1, "wrapMode": "Loop"},
+      {"name": "pingpong", "length": 1, "wrapMode": "PingPong"},
+      {"name": "clamp", "length": 1, "wrapMode": "ClampForever"}]}]}])"))
+      << log_->lines().back();
+  auto* anim = world().find("Door")->getComponent<Animation>();
+  struct Case {
+    const char* clip;
+    bool playing;
+    float normalizedTime;
+    float sampleTime;
+  } cases[] = {
+      {"once", false, 0, 0},
+      {"loop", true, 1.5f, 0.5f},
+      {"pingpong", true, 1.5f, 0.5f},
+      {"clamp", true, 1.5f, 1.0f},
+  };
+  for (auto& c : cases) {
+    ASSERT_TRUE(anim->play(c.clip));
+    world().runFrames(90);
+    AnimationState* s = anim->state(c.clip);
+    EXPECT_EQ(s->enabled, c.playing) << c.clip;
+    EXPECT_NEAR(s->normalizedTime(), c.normalizedTime, 1e-3) << c.clip;
+    EXPECT_NEAR(s->sampleTime(), c.sampleTime, 1e-3) << c.clip;
+    anim->stop();
+    EXPECT_EQ(s->time, 0.0f) << "stopping rewinds";
+  }
+}
+
+TEST_F(AnimTest, PlayKeepsASetTimeAndReversesFromTheEnd) {
+  ASSERT_TRUE(load(R"([{"name": "Trailer", "components": [{"type": "Animation", "clips": [
+      {"name": "Take 001", "length": 20}, {"name": "gear", "length": 2}]}]}])"));
+  auto* anim = world().find("Trailer")->getComponent<Animation>();
+
+  // Posed at frame 420 of a 24 fps clip, then stopped on the next frame.
+  ASSERT_TRUE(anim->play("Take 001"));
+  (*anim)["Take 001"]->time = 420 * 0.041666668f;
+  (*anim)["Take 001"]->speed = 1;
+  EXPECT_NEAR(anim->state("Take 001")->normalizedTime(), 0.875f, 1e-5);
+  world().frame();
+  EXPECT_NEAR(anim->state("Take 001")->time, 17.5f + 1 / 60.0f, 1e-4);
+  anim->stop();
+  EXPECT_FALSE(anim->isPlaying());
+
+  // Played backwards from its end while holding its poses: the time leaves [0, 1] below 0.
+  AnimationState* gear = anim->state("gear");
+  gear->wrapMode = WrapMode::ClampForever;
+  gear->speed = -1;
+  gear->setNormalizedTime(1);
+  anim->play("gear");
+  world().runFrames(60);
+  EXPECT_NEAR(gear->normalizedTime(), 0.5f, 1e-3);
+  world().runFrames(61);
+  EXPECT_LT(gear->normalizedTime(), 0.0f);
+  EXPECT_TRUE(anim->isPlaying("gear"));
+
+  // Playing one clip stops the others; an unknown clip is reported.
+  anim->play("Take 001");
+  EXPECT_FALSE(anim->isPlaying("gear"));
+  EXPECT_FALSE(anim->play("open"));
+  EXPECT_TRUE(log_->contains("Animation 'open' not found on Trailer"));
+}
+
+const char* kDoorAnimator = R"([{"name": "Figure", "components": [
+  {"type": "Animator", "enabled": false, "controller": {
+    "parameters": [{"name": "open", "type": "bool"}, {"name": "speed", "type": "float"},
+                   {"name": "interact", "type": "bool"}, {"name": "end", "type": "trigger"}],
+    "defaultState": "Closed",
+    "states": [{"name": "Closed", "length": 1, "loop": true},
+               {"name": "Opening", "length": 2},
+               {"name": "Walk", "length": 1, "loop": true, "behaviours": ["ClearFlagsOnExit"]},
+               {"name": "FrontBack", "length": 1},
+               {"name": "Done", "length": 1}],
+    "transitions": [{"from": "Closed", "to": "Opening", "conditions": [{"parameter": "open", "mode": "if"}]},
+                    {"from": "Opening", "to": "Walk", "exitTime": 1},
+                    {"from": "Walk", "to": "Closed", "conditions": [{"parameter": "speed", "mode": "less", "threshold": 0.1}]},
+                    {"from": "Any", "to": "Done", "conditions": [{"parameter": "end", "mode": "if"}]}]}},
+  {"type": "HandOnBar"}]}])";
+
+TEST_F(AnimTest, AnimatorStartsWhenEnabledAndFollowsItsParameters) {
+  ASSERT_TRUE(load(kDoorAnimator)) << log_->lines().back();
+  auto* animator = world().find("Figure")->getComponent<Animator>();
+  world().runFrames(5);
+  EXPECT_EQ(animator->currentStateInfo().normalizedTime, 0.0f) << "a disabled animator stands still";
+
+  animator->setEnabled(true);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Closed"));
+  world().runFrames(3);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Closed"));
+  animator->setBool("open", true);
+  world().frame();
+  EXPECT_TRUE(animator->currentStateInfo().isName("Opening"));
+  // Opening lasts 2 s, then hands over to Walk by exit time.
+  world().runFrames(119);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Opening"));
+  world().runFrames(2);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Walk"));
+
+  // Leaving Walk runs its behaviour's onStateExit.
+  animator->setFloat("speed", 1);
+  animator->setBool("interact", true);
+  world().frame();
+  EXPECT_TRUE(animator->currentStateInfo().isName("Walk"));
+  animator->setFloat("speed", 0);
+  world().frame();
+  EXPECT_TRUE(animator->currentStateInfo().isName("Closed"));
+  EXPECT_FALSE(animator->getBool("interact"));
+  auto* behaviour = animator->getBehaviour<ClearFlagsOnExit>();
+  ASSERT_NE(behaviour, nullptr);
+  EXPECT_EQ(behaviour->exits, std::vector<std::string>{"Walk"});
+
+  // A trigger is used up by the transition that takes it; any-state transitions come first.
+  animator->setTrigger("end");
+  world().frame();
+  EXPECT_TRUE(animator->currentStateInfo().isName("Done"));
+  EXPECT_FALSE(animator->getBool("end"));
+
+  // Unknown parameters are reported once.
+  animator->setBool("ataca", false);
+  animator->setBool("ataca", false);
+  EXPECT_EQ(log_->count("Animator: parameter 'ataca' does not exist on Figure"), 1);
+}
+
+TEST_F(AnimTest, PlayAtANormalisedTimeAndExitBehaviours) {
+  ASSERT_TRUE(load(kDoorAnimator));
+  auto* animator = world().find("Figure")->getComponent<Animator>();
+  animator->setEnabled(true);
+  animator->play("Walk", 0, 0.25f);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Walk"));
+  EXPECT_FLOAT_EQ(animator->currentStateInfo().normalizedTime, 0.25f);
+  animator->play("Walk", 0, 0.75f);  // the same state only moves
+  EXPECT_FLOAT_EQ(animator->currentStateInfo().normalizedTime, 0.75f);
+  auto* behaviour = animator->getBehaviour<ClearFlagsOnExit>();
+  EXPECT_TRUE(behaviour->exits.empty());
+
+  class Recorder : public StateMachineBehaviour {
+   public:
+    explicit Recorder(int* exits) : exits_(exits) {}
+    void onStateExit(Animator&, const AnimatorStateInfo&, int) override { ++*exits_; }
+    int* exits_;
+  };
+  int frontBackExits = 0;
+  animator->addBehaviour("FrontBack", std::make_unique<Recorder>(&frontBackExits));
+  animator->play("FrontBack", 0, 0.5f);
+  EXPECT_EQ(behaviour->exits.size(), 1u);
+  EXPECT_FLOAT_EQ(animator->currentStateInfo().normalizedTime, 0.5f);
+  animator->play("Closed");
+  EXPECT_EQ(frontBackExits, 1);
+  EXPECT_EQ(animator->currentStateInfo().normalizedTime, 0.0f) << "no time given: from the start";
+
+  animator->play("LeftTurn", 0, 0.5f);
+  EXPECT_TRUE(animator->currentStateInfo().isName("Closed"));
+  EXPECT_TRUE(log_->contains("Animator: no state 'LeftTurn' on Figure"));
+}
+
+TEST_F(AnimTest, IKPassRecordsGoalsHintsAndLookAt) {
+  ASSERT_TRUE(load(kDoorAnimator));
+  auto* animator = world().find("Figure")->getComponent<Animator>();
+  auto* hand = world().find("Figure")->getComponent<HandOnBar>();
+  world().frame();
+  EXPECT_EQ(hand->passes, 0) << "no IK pass while the animator is disabled";
+  animator->setEnabled(true);
+  world().runFrames(2);
+  EXPECT_EQ(hand->passes, 2);
+  EXPECT_EQ(animator->getIKPosition(AvatarIKGoal::RightHand), (Vector3{0.3f, 1.1f, 0.5f}));
+  EXPECT_EQ(animator->getIKPositionWeight(AvatarIKGoal::RightHand), 1.0f);
+  EXPECT_EQ(animator->getIKRotationWeight(AvatarIKGoal::RightHand), 1.0f);
+  EXPECT_NEAR(animator->getIKRotation(AvatarIKGoal::RightHand).y, Quaternion::euler({0, 90, 0}).y, 1e-6);
+  EXPECT_EQ(animator->getIKPositionWeight(AvatarIKGoal::LeftFoot), 0.0f);
+  EXPECT_EQ(animator->getIKHintPosition(AvatarIKHint::LeftKnee), (Vector3{-0.2f, 0.5f, 0.3f}));
+  EXPECT_EQ(animator->getIKHintPositionWeight(AvatarIKHint::LeftKnee), 1.0f);
+  EXPECT_EQ(animator->lookAtWeight(), 0.5f);
+  EXPECT_EQ(animator->lookAtPosition(), (Vector3{0, 1, 20}));
+}
+
+TEST_F(AnimTest, ControllerErrorsNameObjectAndField) {
+  struct Case {
+    const char* controller;
+    const char* message;
+  } cases[] = {
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})",
+       "transition 0: no state 'B'"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": [{"parameter": "open", "mode": "if"}]}]})",
+       "transition 0: no parameter 'open'"},
+      {R"({"parameters": [{"name": "s", "type": "float"}], "states": [{"name": "A"}],
+          "transitions": [{"to": "A", "conditions": [{"parameter": "s", "mode": "if"}]}]})",
+       "mode 'if' does not suit parameter 's'"},
+      {R"({"states": [{"name": "A", "behaviours": ["Nope"]}]})", "unknown behaviour \"Nope\""},
+      {R"({"parameters": [{"name": "p", "type": "string"}], "states": [{"name": "A"}]})",
+       "parameter 'p': type: expected float, int, bool or trigger"},
+  };
+  for (auto& c : cases) {
+    EXPECT_FALSE(load(std::string(R"([{"name": "Rider", "components": [{"type": "Animator", "controller": )") +
+                      c.controller + "}]}]"));
+    const std::string& error = log_->lines().back();
+    EXPECT_NE(error.find("scenes/a.scene.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("Rider"), std::string::npos) << error;
+    EXPECT_NE(error.find("Animator.controller"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace platform
