@@ -150,11 +150,15 @@ FileReadResult DataPaths::readFile(const std::string& path, std::size_t maxBytes
     return r;
   }
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    int err = errno;
+  if (::fstat(fd, &st) != 0) {
+    r.error = "cannot read file " + path + ": " + errnoText(errno);
+    ::close(fd);
+    return r;
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     r.error = "cannot read file " + path + ": " +
-              (S_ISDIR(st.st_mode) ? std::string("is a folder") : errnoText(err));
+              (S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
     return r;
   }
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -90,7 +91,6 @@ struct WebFetcher::Transfer {
         if (errorBuffer[0]) r.error += std::string(": ") + errorBuffer;
         break;
     }
-    r.responseCode = status;
     return r;
   }
 };
@@ -178,7 +178,9 @@ void WebFetcher::startJob(FetchJob job, void* multiHandle, std::vector<Transfer*
   curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(job.options.maxRedirects));
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, toMillis(job.options.connectTimeout));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, toMillis(job.options.timeout));
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.options.maxBytes));
+  if (job.options.maxBytes <= static_cast<std::size_t>(INT64_MAX)) {  // refuse announced oversize early
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.options.maxBytes));
+  }
   curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(e, CURLOPT_USERAGENT, "transporter/1.0");
   if (!job.options.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, job.options.caFile.c_str());

@@ -30,8 +30,8 @@
 namespace platform {
 
 struct WebRequestOptions {
-  double connectTimeout = 10.0;               // seconds until the connection stands
-  double timeout = 30.0;                      // seconds for the whole request
+  double connectTimeout = 10.0;               // seconds until the connection stands (0: no limit)
+  double timeout = 30.0;                      // seconds for the whole request (0: no limit)
   std::size_t maxBytes = 8u * 1024u * 1024u;  // body size cap; more is an error
   int maxRedirects = 5;                       // 0: a redirect status is returned as is
   std::string caFile;  // PEM certificates trusted for https instead of the system's; empty: system
