@@ -313,3 +313,37 @@ TEST_F(UiClicks, PicturesLoadFromTheAssetsFolder) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(UiClicks, OnScreenControlsFeedVirtualInput) {
+  ASSERT_TRUE(load(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Stick", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [150, 150], "sizeDelta": [200, 200]},
+      {"type": "Image"}, {"type": "OnScreenJoystick", "horizontalAxis": "Horizontalz", "verticalAxis": "Verticalz", "movementRange": 50}]},
+    {"name": "Boost", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "anchoredPosition": [-100, 100], "sizeDelta": [120, 120]},
+      {"type": "Image"}, {"type": "OnScreenButton", "buttonName": "Speedup"}]}]}])"));
+  world().system<Ui>();
+  Input& in = world().system<Input>();
+
+  in.queueTouch(0, TouchPhase::Began, {150, 150});
+  in.queueTouch(1, TouchPhase::Began, {1180, 100});
+  world().frame();
+  EXPECT_TRUE(in.getButtonDown("Speedup"));
+  in.queueTouch(0, TouchPhase::Moved, {175, 50});  // right 25, down 100: clamped to length 1
+  world().frame();
+  EXPECT_NEAR(in.getAxis("Horizontalz"), 0.2425f, 1e-3);
+  EXPECT_NEAR(in.getAxis("Verticalz"), -0.9701f, 1e-3);
+  EXPECT_TRUE(in.getButton("Speedup"));
+
+  in.queueTouch(0, TouchPhase::Ended, {175, 50});
+  in.queueTouch(1, TouchPhase::Ended, {1180, 100});
+  world().frame();
+  EXPECT_EQ(in.getAxis("Horizontalz"), 0.0f);
+  EXPECT_TRUE(in.getButtonUp("Speedup"));
+}
+
+}  // namespace
+}  // namespace platform
