@@ -155,7 +155,7 @@ class Element {
     if (kind == ConfigIssue::Kind::MissingRequired) {
       line = lines_.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, node_.offset_debug())));
     }
-    issues_.push_back({kind, line, attribute ? attribute : "", "line " + std::to_string(line) + ": " + what});
+    issues_.push_back({kind, line, attribute ? attribute : "", what});
   }
 
   pugi::xml_node node_;
@@ -217,12 +217,26 @@ void filterUrls(Element& e, std::initializer_list<const char*> attributes, std::
     auto v = e.opt(a);
     if (!v) continue;
     auto id = ZorvikAds::GetProductName(*v);
-    if (!id) {
+    if (id && !ZorvikAds::isapppresent(*id)) out.push_back(*v);
+  }
+}
+
+constexpr const char* kHouseAdUrls[] = {
+    "PackageA", "PackageB", "PackageC", "PackageD", "PackageE", "PackageF", "PackageG", "PackageH",
+    "PackageI", "PackageJ", "GICONUR", "GICONUR_A", "GICONUR_B", "GICONUR_C", "GICONUR_D", "GICONUR_E",
+    "GICONUR_F", "GICONUR_G", "GICONUR_H", "GICONUR_I", "FullInsterUR_A", "FullInsterUR_B", "FullInsterUR_C",
+    "FullInsterUR_D", "FullInsterUR_E", "FullInsterUR_F", "FullInsterUR_G", "FullInsterUR_H", "FullInsterUR_I",
+    "FullInsterUR_J"};
+
+// Lint only: a house-ad URL from which no package id can be taken is silently left out by the
+// game, which is rarely what the maker meant.
+void checkHouseAdUrls(Element& e) {
+  for (const char* a : kHouseAdUrls) {
+    auto v = e.opt(a);
+    if (v && !ZorvikAds::GetProductName(*v)) {
       e.warn(ConfigIssue::Kind::UrlWithoutPackage, a,
              std::string("\"") + a + "\" names no package id (expected .../<package id>.<extension>): \"" + *v + "\"");
-      continue;
     }
-    if (!ZorvikAds::isapppresent(*id)) out.push_back(*v);
   }
 }
 
@@ -475,7 +489,7 @@ std::optional<std::string> duplicateAttribute(const pugi::xml_document& doc) {
 
 std::optional<std::string> ConfigDocumentParser::firstError() const {
   for (const auto& i : issues_) {
-    if (i.isError()) return i.message;
+    if (i.isError()) return i.message();
   }
   return std::nullopt;
 }
@@ -484,8 +498,7 @@ bool ConfigDocumentParser::parse(std::string_view text) {
   issues_.clear();
   LineIndex lines(text);
   auto notWellFormed = [&](int line, const std::string& what) {
-    issues_.push_back({ConfigIssue::Kind::NotWellFormed, line, "",
-                       (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + what});
+    issues_.push_back({ConfigIssue::Kind::NotWellFormed, line, "", what});
     return false;
   };
 
@@ -515,6 +528,7 @@ bool ConfigDocumentParser::parse(std::string_view text) {
   try {
     for (auto node : doc.document_element().children("IDs")) {
       Element e(node, lines, mode_, issues_);
+      if (mode_ == Mode::CollectAll) checkHouseAdUrls(e);
       readElement(e);
     }
   } catch (const StopParse&) {

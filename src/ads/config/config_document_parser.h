@@ -5,7 +5,8 @@
 // the statics of AdIDs, ZorvikAds, AGameUtils, xmltype and ConfigContext.
 //
 // In the game the first error stops the parse. The maker's lint runs the same walk in
-// collecting mode: every problem is recorded and the walk goes on.
+// collecting mode: every problem is recorded and the walk goes on, and every house-ad URL of
+// every element is checked for a package id, whatever its kind reads.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ struct ConfigIssue {
   Kind kind;
   int line = 0;           // 1-based line in the document; 0 when unknown
   std::string attribute;  // the attribute concerned, if any
-  std::string message;    // complete, e.g. "line 3: IDs element lacks required attribute \"UR\""
+  std::string text;       // what is wrong, e.g. "IDs element lacks the required attribute \"UR\""
   bool isError() const { return kind <= Kind::BadValue; }
+  // "line 3: " + text (without the line part when the line is unknown).
+  std::string message() const { return line > 0 ? "line " + std::to_string(line) + ": " + text : text; }
 };
 
 class ConfigDocumentParser {

@@ -21,20 +21,22 @@ struct Field {
   FieldPtr ptr;
 };
 
-nlohmann::json textJson(const ConfigText& t) { return t.isSet() ? nlohmann::json(t.str()) : nlohmann::json(); }
+using Out = nlohmann::ordered_json;
 
-nlohmann::json toJson(const FieldPtr& p) {
+Out textJson(const ConfigText& t) { return t.isSet() ? Out(t.str()) : Out(); }
+
+Out toJson(const FieldPtr& p) {
   return std::visit(
-      [](auto* f) -> nlohmann::json {
+      [](auto* f) -> Out {
         using T = std::decay_t<decltype(**f)>;
         if constexpr (std::is_same_v<T, ConfigText>) {
           return textJson(**f);
         } else if constexpr (std::is_same_v<T, std::array<ConfigText, 10>>) {
-          auto a = nlohmann::json::array();
+          auto a = Out::array();
           for (const auto& t : **f) a.push_back(textJson(t));
           return a;
         } else {
-          return nlohmann::json(**f);
+          return Out(**f);
         }
       },
       p);
@@ -177,17 +179,17 @@ constexpr Record kRecords[] = {{"AdIDs", adIdsFields}, {"ZorvikAds", zorvikField
 
 }  // namespace
 
-nlohmann::json ConfigStoreJson::dump() {
-  nlohmann::json out = nlohmann::json::object();
+nlohmann::ordered_json ConfigStoreJson::dump() {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& r : kRecords) {
-    nlohmann::json rec = nlohmann::json::object();
+    nlohmann::ordered_json rec = nlohmann::ordered_json::object();
     for (const auto& f : r.fields()) rec[f.name] = toJson(f.ptr);
     if (std::string_view(r.name) == "ZorvikAds") rec["MXT_SDK_Version"] = ZorvikAds::MXT_SDK_Version;
     out[r.name] = std::move(rec);
   }
-  auto orders = nlohmann::json::array();
+  auto orders = nlohmann::ordered_json::array();
   for (const auto& n : ZorvikAds::ni->idnetowrk.adnetwork) {
-    orders.push_back(nlohmann::json::array({n.mp_id, n.network_adname, n.netowrk_adorder}));
+    orders.push_back(nlohmann::ordered_json::array({n.mp_id, n.network_adname, n.netowrk_adorder}));
   }
   out["orders"] = std::move(orders);
   out["xmltype"] = std::string(xmlKindName(*xmltype));

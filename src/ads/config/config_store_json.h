@@ -13,7 +13,7 @@ namespace MxtAdSdk {
 struct ConfigStoreJson {
   // {"AdIDs": {...}, "ZorvikAds": {...}, "AGameUtils": {...}, "orders": [[mp_id, name, order]...],
   //  "xmltype": "Local", "isadIDS_loadcounter": 0, "isDataRead": false}; unset texts are null.
-  static nlohmann::json dump();
+  static nlohmann::ordered_json dump();
   // Sets "Record.field" to `value`; an error message naming the field when there is no such
   // field or the value has the wrong type.
   static std::optional<std::string> set(std::string_view dottedName, const nlohmann::json& value);

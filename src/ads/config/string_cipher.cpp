@@ -61,19 +61,23 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
 }
 
 std::string StringCipher::Decrypt(std::string_view cipherText, std::string_view passPhrase) {
+  return tryDecrypt(cipherText, passPhrase).value_or(std::string());
+}
+
+std::optional<std::string> StringCipher::tryDecrypt(std::string_view cipherText, std::string_view passPhrase) {
   auto bytes = Base64::decode(cipherText);
-  if (!bytes || bytes->size() <= kSaltSize + kIvSize) return {};
+  if (!bytes || bytes->size() <= kSaltSize + kIvSize) return std::nullopt;
   std::span<const uint8_t> all(*bytes);
   auto salt = all.first<kSaltSize>();
   auto iv = all.subspan<kSaltSize, kIvSize>();
   auto body = all.subspan(kSaltSize + kIvSize);
-  if (body.size() % Rijndael256::kBlockSize != 0) return {};
+  if (body.size() % Rijndael256::kBlockSize != 0) return std::nullopt;
   Key key;
   KeyWipe wipe{key};
-  if (!deriveKey(passPhrase, salt, key)) return {};
+  if (!deriveKey(passPhrase, salt, key)) return std::nullopt;
   Rijndael256 cipher(key);
   auto plain = Rijndael256Cbc::decrypt(cipher, iv, body);
-  if (!plain) return {};
+  if (!plain) return std::nullopt;
   std::string text = Utf8Text::fromBytes(*plain);
   OPENSSL_cleanse(plain->data(), plain->size());
   return text;

@@ -4,6 +4,7 @@
 // Base64 text of salt (32 bytes) | IV (32 bytes) | Rijndael-256-CBC cipher bytes; the key is
 // PBKDF2-HMAC-SHA1 (1000 iterations) of the pass phrase's UTF-8 bytes and the salt.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class StringCipher {
   static std::string Encrypt(std::string_view plainText, std::string_view passPhrase);
   // The plain text, or empty text on any failure (bad Base64, no cipher bytes, bad padding).
   static std::string Decrypt(std::string_view cipherText, std::string_view passPhrase);
+
+  // The plain text, or no value when the text does not decrypt (so that an empty plain text
+  // can be told from a failure).
+  static std::optional<std::string> tryDecrypt(std::string_view cipherText, std::string_view passPhrase);
 
   // Encrypt with the given salt and IV (reproducible output for tests and tools).
   static std::string encryptWith(std::string_view plainText, std::string_view passPhrase,
