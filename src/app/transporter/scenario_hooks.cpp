@@ -12,6 +12,7 @@ using nlohmann::json;
 
 void ScenarioHooks::installWorld(platform::World& world) {
   world.system<platform::Input>();
+  world.system<platform::Ui>();
   world.system<platform::Services>();
 }
 

@@ -13,7 +13,7 @@ class GameObject;
 namespace app {
 
 struct ScenarioHooks {
-  // Prepares a new World as the game's start-up does (input axes, services).
+  // Prepares a new World as the game's start-up does: input, UI pointer dispatch, services.
   static void installWorld(platform::World& world);
   // "ZorvikAds.RatePanelMainD": true
   static std::string setConfig(platform::World& world, const std::string& dottedName, const nlohmann::json& value);
