@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/core/game_object.h"
+#include "platform/core/json_line_map.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/world.h"
@@ -32,15 +33,7 @@ json SceneLoader::parseJson(const std::string& text, const std::string& file) {
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
-    size_t line = 1, col = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        col = 1;
-      } else {
-        ++col;
-      }
-    }
+    auto [line, col] = JsonLineMap::lineColumnAtOffset(text, e.byte > 0 ? e.byte - 1 : 0);
     std::string what = e.what();
     if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
     throw SceneError(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/input/json_line_map.h"
+#include "platform/core/json_line_map.h"
 
 namespace platform {
 

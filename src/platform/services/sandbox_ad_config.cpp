@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/services/json_key_line.h"
+#include "platform/core/json_line_map.h"
 
 namespace platform {
 
@@ -18,7 +18,7 @@ struct Context {
   [[noreturn]] void fail(const std::vector<std::string>& path, const std::string& problem) const {
     std::string key;
     for (auto& p : path) key += (key.empty() ? "" : ".") + p;
-    int line = text.empty() ? 0 : lineOfKey(text, path);
+    int line = text.empty() ? 0 : JsonLineMap(text).lineOf(JsonLineMap::pointer(path));
     std::string where(source);
     if (line > 0) where += ":" + std::to_string(line);
     throw SandboxAdConfigError(where + ": " + (key.empty() ? "(root)" : key) + ": " + problem, key, line);
@@ -104,7 +104,7 @@ SandboxAdConfig SandboxAdConfig::parse(std::string_view text, std::string_view s
     value = json::parse(text);
   } catch (const json::parse_error& e) {
     // The parser reports the byte just past the problem; name its line.
-    int line = lineAtOffset(text, e.byte > 0 ? e.byte - 1 : 0);
+    int line = JsonLineMap::lineAtOffset(text, e.byte > 0 ? e.byte - 1 : 0);
     std::string what = e.what();
     auto cut = what.find("syntax error");
     throw SandboxAdConfigError(std::string(source) + ":" + std::to_string(line) + ": " +

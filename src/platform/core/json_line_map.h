@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +20,10 @@ class JsonLineMap {
 
   // The line holding byte `offset` of `text` (for parser messages that give a byte position).
   static int lineAtOffset(std::string_view text, size_t offset);
+  // The same line and the 1-based column of that byte.
+  static std::pair<int, int> lineColumnAtOffset(std::string_view text, size_t offset);
+  // A JSON pointer from object keys ("a", "b" -> "/a/b"), escaped as pointers are.
+  static std::string pointer(const std::vector<std::string>& keys);
 
  private:
   std::unordered_map<std::string, int> lines_;

@@ -1,8 +1,17 @@
-#include "platform/input/json_line_map.h"
+#include "platform/core/json_line_map.h"
 
 namespace platform {
 
 namespace {
+
+void appendToken(std::string& pointer, const std::string& key) {
+  pointer += '/';
+  for (char c : key) {
+    if (c == '~') pointer += "~0";
+    else if (c == '/') pointer += "~1";
+    else pointer += c;
+  }
+}
 
 class Scanner {
  public:
@@ -50,14 +59,7 @@ class Scanner {
     ++pos_;  // closing quote
     return s;
   }
-  static void appendToken(std::string& pointer, const std::string& key) {
-    pointer += '/';
-    for (char c : key) {
-      if (c == '~') pointer += "~0";
-      else if (c == '/') pointer += "~1";
-      else pointer += c;
-    }
-  }
+
   void value(const std::string& pointer) {
     if (done()) return;
     out_.emplace(pointer, line_);
@@ -119,10 +121,26 @@ int JsonLineMap::lineOf(std::string_view pointer) const {
 }
 
 int JsonLineMap::lineAtOffset(std::string_view text, size_t offset) {
-  int line = 1;
-  for (size_t i = 0; i < text.size() && i < offset; ++i)
-    if (text[i] == '\n') ++line;
-  return line;
+  return lineColumnAtOffset(text, offset).first;
+}
+
+std::pair<int, int> JsonLineMap::lineColumnAtOffset(std::string_view text, size_t offset) {
+  int line = 1, column = 1;
+  for (size_t i = 0; i < text.size() && i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+std::string JsonLineMap::pointer(const std::vector<std::string>& keys) {
+  std::string p;
+  for (auto& k : keys) appendToken(p, k);
+  return p;
 }
 
 }  // namespace platform
