@@ -115,6 +115,15 @@ TEST(DataPaths, PersistentFolderSources) {
   DataPaths& paths = world.system<DataPaths>();
   EXPECT_EQ(paths.persistentDataPath(), "");
   EXPECT_EQ(paths.writePersistentFile("a.png", asBytes("x")), "no persistent data folder for \"a.png\"");
+
+  std::string blocker = root.write("blocker", "a file where the folder should be");
+  World blocked(withData(blocker));
+  blocked.log().capture();
+  EXPECT_EQ(blocked.system<DataPaths>().persistentDataPath(), "");
+  const auto& lines = blocked.log().capture().lines();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+    return l.rfind("cannot create the persistent data folder " + blocker + ": ", 0) == 0;
+  }));
 }
 
 TEST(DataPaths, StreamingAssetsOnBothPlatforms) {
