@@ -20,11 +20,20 @@ PhysicsPose PhysicsCollider::worldPose() const {
   return pose_;
 }
 
+void PhysicsCollider::worldBounds(Vector3& min, Vector3& max) const {
+  btVector3 lo, hi;
+  btShape_->getAabb(toBt(worldPose()), lo, hi);
+  min = fromBt(lo);
+  max = fromBt(hi);
+}
+
 PhysicsBody::~PhysicsBody() = default;
 
 btRigidBody* PhysicsBody::bulletBody() const {
   return holder_ ? static_cast<btRigidBody*>(holder_->object.get()) : nullptr;
 }
+
+bool PhysicsBody::inWorld() const { return holder_ && holder_->inWorld; }
 
 PhysicsPose PhysicsBody::pose() const {
   return fromBt(bulletBody()->getWorldTransform()) * PhysicsPose{-appliedCom_, {}};

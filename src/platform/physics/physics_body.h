@@ -73,6 +73,8 @@ class PhysicsBody {
   void addTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
   void addRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
+  bool enabled() const { return enabled_; }
+  bool inWorld() const;
   const std::vector<PhysicsCollider*>& colliders() const { return colliders_; }
   btRigidBody* bulletBody() const;
 

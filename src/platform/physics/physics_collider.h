@@ -40,6 +40,8 @@ class PhysicsCollider {
   // Relative to the body's object when attached, otherwise in world space.
   const PhysicsPose& pose() const { return pose_; }
   PhysicsPose worldPose() const;
+  // World-space box around the shape.
+  void worldBounds(Vector3& min, Vector3& max) const;
   const PhysicsMaterial& material() const { return material_; }
 
  private:

@@ -17,15 +17,21 @@ struct JointMotor {
   float targetVelocity = 0;  // degrees per second about the axis
   float force = 0;           // the largest torque the motor applies (N m)
   bool freeSpin = false;     // the motor only accelerates, never brakes
+
+  bool operator==(const JointMotor&) const = default;
 };
 struct JointSpring {
   float spring = 0;          // N m per radian of deviation from targetPosition
   float damper = 0;          // N m s per radian
   float targetPosition = 0;  // degrees
+
+  bool operator==(const JointSpring&) const = default;
 };
 struct JointLimits {
   float min = 0, max = 0;  // degrees
   float bounciness = 0;
+
+  bool operator==(const JointLimits&) const = default;
 };
 
 struct HingeSettings {
@@ -40,6 +46,8 @@ struct HingeSettings {
   bool useLimits = false;
   JointLimits limits;
   bool enableCollision = false;
+
+  bool operator==(const HingeSettings&) const = default;
 };
 
 enum class JointMotion { Locked = 0, Limited = 1, Free = 2 };
@@ -48,6 +56,8 @@ struct JointDrive {
   float positionSpring = 0;
   float positionDamper = 0;
   float maximumForce = std::numeric_limits<float>::max();
+
+  bool operator==(const JointDrive&) const = default;
 };
 
 struct ConfigurableSettings {
@@ -66,6 +76,8 @@ struct ConfigurableSettings {
   Vector3 targetVelocity{};
   Quaternion targetRotation{};
   bool enableCollision = false;
+
+  bool operator==(const ConfigurableSettings&) const = default;
 };
 
 class PhysicsJoint {
