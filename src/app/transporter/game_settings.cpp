@@ -1,6 +1,7 @@
 #include "app/transporter/game_settings.h"
 
-#include <cstdlib>
+#include "platform/core/data_paths.h"
+
 #include <filesystem>
 
 namespace app {
@@ -22,15 +23,7 @@ GameSettings GameSettings::find(const std::string& assets, const std::string& da
     s.error = "no assets folder with build.json found (use --assets DIR)";
     return s;
   }
-  if (!data.empty()) {
-    s.dataDir = data;
-  } else if (const char* env = std::getenv("TRANSPORTER_DATA_DIR"); env && *env) {
-    s.dataDir = env;
-  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    s.dataDir = std::string(xdg) + "/transporter";
-  } else if (const char* home = std::getenv("HOME"); home && *home) {
-    s.dataDir = std::string(home) + "/.local/share/transporter";
-  }
+  s.dataDir = data.empty() ? platform::DataPaths::defaultPersistentDataPath() : data;
   return s;
 }
 
