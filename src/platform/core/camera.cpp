@@ -13,10 +13,16 @@ REGISTER_COMPONENT(Camera, Component) {
 }
 
 Camera* Camera::main(World& world) {
-  for (GameObject* g : world.findAllWithTag("MainCamera"))
-    for (Camera* c : g->getComponents<Camera>())
-      if (c->enabled()) return c;
-  return nullptr;
+  Camera* found = nullptr;
+  world.forEachObject([&found](GameObject& g) {
+    if (found || !g.activeInHierarchy() || !g.compareTag("MainCamera")) return;
+    for (const auto& c : g.components())
+      if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && !cam->destroyed() && cam->enabled()) {
+        found = cam;
+        return;
+      }
+  });
+  return found;
 }
 
 Matrix4x4 Camera::viewMatrix() const {

@@ -11,9 +11,17 @@ REGISTER_COMPONENT(Light, Component) {
 Vector3 Light::direction() const { return transform().forward(); }
 
 Light* Light::sun(World& world) {
-  for (Light* l : world.findObjectsOfType<Light>())
-    if (l->enabled() && l->type == LightType::Directional) return l;
-  return nullptr;
+  Light* found = nullptr;
+  world.forEachObject([&found](GameObject& g) {
+    if (found || !g.activeInHierarchy()) return;
+    for (const auto& c : g.components())
+      if (auto* l = dynamic_cast<Light*>(c.get());
+          l && !l->destroyed() && l->enabled() && l->type == LightType::Directional) {
+        found = l;
+        return;
+      }
+  });
+  return found;
 }
 
 }  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the retained UI (canvases in sorting order, each element tree depth first: images with
+// sprites and fill amounts, raw images, texts, the default look of sliders and drop-downs that
+// have no pictures of their own, dimmed elements that are not interactable) and the
+// immediate-mode labels, buttons and boxes of the frame. Also owns an open drop-down list.
+#include <vector>
+
+#include <imgui.h>
+
+#include "platform/core/object.h"
+#include "platform/math/vector2.h"
+#include "platform/render/text_painter.h"
+#include "platform/render/ui_fonts.h"
+#include "platform/ui/rect.h"
+
+namespace platform {
+
+class World;
+class GameObject;
+class Canvas;
+class Dropdown;
+class GlTextureCache;
+class Image;
+class Text;
+
+class UiRenderer {
+ public:
+  UiRenderer(World& world, GlTextureCache& textures, UiFonts fonts);
+
+  void draw(ImDrawList& list, int width, int height);
+
+  // Pointers (screen pixels, origin top left). While a drop-down list is open it takes the
+  // pointer: a release on an option chooses it, anywhere else closes the list.
+  bool capturesPointer(Vector2 at) const;
+  void pointerReleased(Vector2 at);
+  // A click that reached a drop-down element (by the UI's hit test) opens its list.
+  void openDropdownAt(Vector2 at);
+  bool dropdownOpen() const { return static_cast<bool>(openDropdown_); }
+
+  const UiFonts& fonts() const { return fonts_; }
+  TextPainter& painter() { return painter_; }
+
+ private:
+  struct Screen {
+    float scale;
+    float height;
+  };
+  ImVec4 toScreen(const Rect& canvasRect) const;  // x0, y0, x1, y1
+  void drawTree(ImDrawList& list, GameObject& g, float alpha);
+  void drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32 color);
+  void drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color);
+  void drawImmediate(ImDrawList& list);
+  void drawDropdownList(ImDrawList& list);
+  Rect optionRect(int index) const;  // screen pixels
+
+  World& world_;
+  GlTextureCache& textures_;
+  UiFonts fonts_;
+  TextPainter painter_;
+  Screen screen_{1, 720};
+  std::vector<Canvas*> canvases_;
+  Ref<Dropdown> openDropdown_;
+  ImVec4 dropdownRect_{};
+};
+
+ImU32 toImColor(float r, float g, float b, float a);
+
+}  // namespace platform

@@ -1,0 +1,265 @@
+#include "platform/render/window_front_end.h"
+
+#include <chrono>
+#include <string>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_texture_cache.h"
+#include "platform/render/overlay_renderer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/sdl_keys.h"
+#include "platform/render/sound_output.h"
+#include "platform/render/ui_renderer.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui.h"
+
+namespace platform {
+
+void FrontEndHook::afterGui() {
+  if (!frontEnd || !drawing) return;
+  frontEnd->draw();
+  if (afterDraw) afterDraw(afterDrawContext, *frontEnd);
+}
+
+WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, flags);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw WindowError("cannot open a window: " + why);
+  }
+  gl_ = SDL_GL_CreateContext(window_);
+  if (!gl_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw WindowError("cannot create an OpenGL 3.3 core context: " + why);
+  }
+  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  world_.system<Screen>().setResolution(width_, height_);
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  UiFonts fonts = UiFonts::load();
+  ImGui_ImplOpenGL3_Init("#version 330 core");
+  imguiReady_ = true;
+
+  textures_ = std::make_unique<GlTextureCache>(world_);
+  scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
+  ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
+  overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
+  if (options_.sound) sound_ = std::make_unique<SoundOutput>(world_.log());
+
+  FrontEndHook& hook = world_.system<FrontEndHook>();
+  hook.frontEnd = this;
+  world_.log().info(std::string("window ") + std::to_string(width_) + "x" + std::to_string(height_) + " on " +
+                    glRenderer());
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  if (FrontEndHook* hook = world_.findSystem<FrontEndHook>(); hook && hook->frontEnd == this) hook->frontEnd = nullptr;
+  sound_.reset();
+  overlays_.reset();
+  ui_.reset();
+  scene_.reset();
+  textures_.reset();
+  if (imguiReady_) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+  }
+  SDL_GL_DeleteContext(gl_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+const char* WindowFrontEnd::glRenderer() const {
+  const GLubyte* r = glGetString(GL_RENDERER);
+  return r ? reinterpret_cast<const char*>(r) : "unknown GL";
+}
+
+int WindowFrontEnd::meshesDrawn() const { return scene_->drawnLastFrame(); }
+
+bool WindowFrontEnd::pumpEvents() {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    handleEvent(e);
+  }
+  return open;
+}
+
+int WindowFrontEnd::fingerSlot(long long sdlFinger, bool create) {
+  for (int i = 0; i < 10; ++i)
+    if (fingerUsed_[i] && fingers_[i] == sdlFinger) return i;
+  if (!create) return -1;
+  for (int i = 0; i < 10; ++i)
+    if (!fingerUsed_[i]) {
+      fingerUsed_[i] = true;
+      fingers_[i] = sdlFinger;
+      return i;
+    }
+  return -1;
+}
+
+void WindowFrontEnd::handleEvent(const SDL_Event& e) {
+  Input& input = world_.system<Input>();
+  switch (e.type) {
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+        world_.system<Screen>().setResolution(width_, height_);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (e.key.repeat) break;
+      if (auto key = keyFromSdl(e.key.keysym.sym)) input.setKey(*key, e.type == SDL_KEYDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointerMoved({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      Vector2 at{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      if (e.type == SDL_MOUSEBUTTONDOWN) pointerDown(button, at);
+      else pointerUp(button, at);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Real touches take the ids after the mouse's pointer 0.
+      int slot = fingerSlot(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
+      if (slot < 0) break;
+      Vector2 at{e.tfinger.x * static_cast<float>(width_), static_cast<float>(height_) * (1.0f - e.tfinger.y)};
+      TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                         : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                  : TouchPhase::Moved;
+      input.queueTouch(slot + 1, phase, at);
+      if (e.type == SDL_FINGERUP) fingerUsed_[slot] = false;
+      break;
+    }
+    default: break;
+  }
+}
+
+void WindowFrontEnd::pointerDown(int button, Vector2 topLeft) {
+  Input& input = world_.system<Input>();
+  input.setMousePosition(toScreen(topLeft));
+  if (button != 0) {
+    input.setKey(button == 1 ? KeyCode::Mouse1 : KeyCode::Mouse2, true);
+    return;
+  }
+  if (overlays_->capturesPointer(topLeft) || ui_->capturesPointer(topLeft)) {
+    captured_ = true;
+    return;
+  }
+  mouseDown_ = true;
+  if (input.isMobile()) input.queueTouch(0, TouchPhase::Began, toScreen(topLeft));
+  else input.setKey(KeyCode::Mouse0, true);
+}
+
+void WindowFrontEnd::pointerUp(int button, Vector2 topLeft) {
+  Input& input = world_.system<Input>();
+  input.setMousePosition(toScreen(topLeft));
+  if (button != 0) {
+    input.setKey(button == 1 ? KeyCode::Mouse1 : KeyCode::Mouse2, false);
+    return;
+  }
+  if (captured_) {
+    captured_ = false;
+    if (sound_) sound_->click();
+    if (ui_->dropdownOpen()) ui_->pointerReleased(topLeft);
+    else overlays_->pointerReleased(topLeft);
+    return;
+  }
+  if (!mouseDown_) return;
+  mouseDown_ = false;
+  if (input.isMobile()) input.queueTouch(0, TouchPhase::Ended, toScreen(topLeft));
+  else input.setKey(KeyCode::Mouse0, false);
+  // A release over a pressable element: its click sound; over a drop-down: its list opens.
+  Ui& ui = world_.system<Ui>();
+  for (GameObject* g = ui.hitTest(ui.screenToCanvas(toScreen(topLeft))); g; g = g->parent()) {
+    if (auto* s = g->getComponent<Selectable>(); s && s->isInteractable()) {
+      if (sound_) sound_->click();
+      break;
+    }
+  }
+  ui_->openDropdownAt(toScreen(topLeft));
+}
+
+void WindowFrontEnd::pointerMoved(Vector2 topLeft) {
+  Input& input = world_.system<Input>();
+  input.setMousePosition(toScreen(topLeft));
+  if (mouseDown_ && input.isMobile()) input.queueTouch(0, TouchPhase::Moved, toScreen(topLeft));
+}
+
+void WindowFrontEnd::draw() {
+  auto start = std::chrono::steady_clock::now();
+  SDL_GL_MakeCurrent(window_, gl_);
+  scene_->render(width_, height_);
+
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
+  double dt = world_.time().unscaledDeltaTime();
+  io.DeltaTime = dt > 1e-4 ? static_cast<float>(dt) : 1e-4f;
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  ui_->draw(list, width_, height_);
+  overlays_->draw(list, width_, height_);
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  textures_->endFrame();
+  glFinish();
+  lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void WindowFrontEnd::present() { SDL_GL_SwapWindow(window_); }
+
+Texture WindowFrontEnd::readPixels() const {
+  Texture t(width_, height_);
+  std::vector<uint8_t> rows(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL rows start at the bottom; textures start at the top.
+  auto out = t.pixels();
+  const size_t stride = static_cast<size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y) {
+    const uint8_t* src = rows.data() + static_cast<size_t>(height_ - 1 - y) * stride;
+    std::copy(src, src + stride, out.begin() + static_cast<long>(static_cast<size_t>(y) * stride));
+  }
+  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;  // the window is opaque
+  t.markChanged();
+  return t;
+}
+
+}  // namespace platform

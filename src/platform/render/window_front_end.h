@@ -1,0 +1,107 @@
+#pragma once
+// The game in a window: an SDL2 window with an OpenGL 3.3 core context and Dear ImGui for 2D.
+// Each frame the window's events become input for the next frame (keys, the mouse as touch
+// pointer 0 on a phone platform or as the mouse on a desktop one, touches where SDL reports
+// them, Escape as the Back key); after the frame's onGUI pass the scene, the retained and
+// immediate-mode UI and the service overlays are drawn (see FrontEndHook).
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/world_system.h"
+#include "platform/math/vector2.h"
+#include "platform/media/texture.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class World;
+class GlTextureCache;
+class SceneRenderer;
+class UiRenderer;
+class OverlayRenderer;
+class SoundOutput;
+class WindowFrontEnd;
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool hidden = false;  // screenshots: nothing needs to be shown
+  bool vsync = true;
+  bool sound = true;
+  std::string title = "Transporter";
+};
+
+// Why a window could not be opened (no display, no GL 3.3).
+struct WindowError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Draws the world through its front end after every onGUI pass, while one is attached.
+class FrontEndHook final : public WorldSystem {
+ public:
+  explicit FrontEndHook(World& world) : WorldSystem(world) {}
+  int priority() const override { return 1000; }  // after every other afterGui
+  void afterGui() override;
+
+  WindowFrontEnd* frontEnd = nullptr;
+  bool drawing = true;
+  // Runs after drawing, before the picture is shown (screenshots read it here).
+  void (*afterDraw)(void* context, WindowFrontEnd& frontEnd) = nullptr;
+  void* afterDrawContext = nullptr;
+};
+
+class WindowFrontEnd {
+ public:
+  // Throws WindowError when SDL cannot open the window or the GL context.
+  WindowFrontEnd(World& world, WindowOptions options = {});
+  ~WindowFrontEnd();
+  WindowFrontEnd(const WindowFrontEnd&) = delete;
+  WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+  // Turns pending window events into input; false once the window was closed.
+  bool pumpEvents();
+  void handleEvent(const SDL_Event& event);
+  // Draws the current state of the world into the back buffer.
+  void draw();
+  // Shows the back buffer.
+  void present();
+  // What the back buffer holds now, top row first.
+  Texture readPixels() const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  double lastDrawSeconds() const { return lastDrawSeconds_; }
+  int meshesDrawn() const;
+  SoundOutput* sound() const { return sound_.get(); }
+  const char* glRenderer() const;
+
+ private:
+  void pointerDown(int button, Vector2 topLeft);
+  void pointerUp(int button, Vector2 topLeft);
+  void pointerMoved(Vector2 topLeft);
+  Vector2 toScreen(Vector2 topLeft) const { return {topLeft.x, static_cast<float>(height_) - topLeft.y}; }
+  int fingerSlot(long long sdlFinger, bool create);
+
+  World& world_;
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  void* gl_ = nullptr;
+  int width_ = 0, height_ = 0;
+  std::unique_ptr<GlTextureCache> textures_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<OverlayRenderer> overlays_;
+  std::unique_ptr<SoundOutput> sound_;
+  bool captured_ = false;  // the pointer went down on an overlay
+  bool mouseDown_ = false;
+  long long fingers_[10] = {};
+  bool fingerUsed_[10] = {};
+  double lastDrawSeconds_ = 0;
+  bool imguiReady_ = false;
+};
+
+}  // namespace platform
