@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <map>
-#include <set>
 
 #include <pugixml.hpp>
 
@@ -96,14 +94,18 @@ class Element {
  public:
   Element(pugi::xml_node node, const LineIndex& lines, ConfigDocumentParser::Mode mode,
           std::vector<ConfigIssue>& issues)
-      : node_(node), lines_(lines), mode_(mode), issues_(issues) {}
-
-  std::optional<std::string> opt(const char* name) const {
-    auto a = node_.attribute(name);
-    if (!a) return std::nullopt;
-    return std::string(a.value());
+      : node_(node), lines_(lines), mode_(mode), issues_(issues) {
+    // One sorted index per element: documents carry hundreds of attributes.
+    for (auto a : node.attributes()) index_.emplace_back(a.name(), a.value());
+    std::sort(index_.begin(), index_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   }
-  bool has(const char* name) const { return static_cast<bool>(node_.attribute(name)); }
+
+  std::optional<std::string> opt(std::string_view name) const {
+    auto it = std::lower_bound(index_.begin(), index_.end(), name,
+                               [](const auto& entry, std::string_view n) { return entry.first < n; });
+    if (it == index_.end() || it->first != name) return std::nullopt;
+    return std::string(it->second);
+  }
 
   std::string req(const char* name) {
     if (auto v = opt(name)) return *v;
@@ -159,6 +161,7 @@ class Element {
   }
 
   pugi::xml_node node_;
+  std::vector<std::pair<std::string_view, const char*>> index_;
   const LineIndex& lines_;
   ConfigDocumentParser::Mode mode_;
   std::vector<ConfigIssue>& issues_;
@@ -168,9 +171,9 @@ void sendEvent(std::string_view name) {
   if (const auto& fn = ConfigContext::environment->analyticsEvent) fn(name);
 }
 
-// A popup list: "NativePopupCount" entries of "NativeGameName<i>" and "NativeURL<i>", one entry
-// picked at random. Only the entries the element holds are looked at, so a large count costs
-// nothing.
+// A popup list: "NativePopupCount" entries of "NativeGameName<i>" and "NativeURL<i>" (i in
+// plain decimal), one entry picked at random; an entry the element lacks is unset. Only the
+// picked entry is looked up, so a large count costs nothing.
 void readPopupList(Element& e, platform::RunStatic<int32_t>& countField, platform::RunStatic<ConfigText>& name,
                    platform::RunStatic<ConfigText>& url) {
   int32_t count = e.count("NativePopupCount");
@@ -181,34 +184,13 @@ void readPopupList(Element& e, platform::RunStatic<int32_t>& countField, platfor
     return;
   }
   if (count == 0) return;
-  std::map<int32_t, std::string> names, urls;
-  for (auto a : e.node().attributes()) {
-    std::string_view n = a.name();
-    std::map<int32_t, std::string>* target = nullptr;
-    if (n.starts_with("NativeGameName")) {
-      n.remove_prefix(14);
-      target = &names;
-    } else if (n.starts_with("NativeURL")) {
-      n.remove_prefix(9);
-      target = &urls;
-    } else {
-      continue;
-    }
-    // Exactly the decimal form of the index: no sign, no leading zeros.
-    if (n.empty() || n.size() > 10 || (n.size() > 1 && n[0] == '0') ||
-        !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      continue;
-    }
-    int64_t i = std::strtoll(std::string(n).c_str(), nullptr, 10);
-    if (i < count && !target->count(static_cast<int32_t>(i))) target->emplace(static_cast<int32_t>(i), a.value());
-  }
-  int r = ConfigContext::random().pick(count);
-  auto pickFrom = [r](const std::map<int32_t, std::string>& m) {
-    auto it = m.find(r);
-    return it == m.end() ? ConfigText() : ConfigText(it->second);
+  const std::string r = std::to_string(ConfigContext::random().pick(count));
+  auto entry = [&e, &r](const char* prefix) {
+    auto v = e.opt(prefix + r);
+    return v ? ConfigText(std::move(*v)) : ConfigText();
   };
-  url = pickFrom(urls);
-  name = pickFrom(names);
+  url = entry("NativeURL");
+  name = entry("NativeGameName");
 }
 
 // Appends the URLs of the attributes that are present and advertise a game not installed here.
@@ -467,13 +449,15 @@ std::string_view banner(XML kind) {
 // Duplicate attribute names make a document not well-formed; the XML reader does not check.
 // Walks the tree without recursion, so deep nesting cannot exhaust the stack.
 std::optional<std::string> duplicateAttribute(const pugi::xml_document& doc) {
+  std::vector<std::string_view> names;
   pugi::xml_node n = doc.first_child();
   while (n) {
-    if (n.type() == pugi::node_element) {
-      std::set<std::string_view> seen;
-      for (auto a : n.attributes()) {
-        if (!seen.insert(a.name()).second) return std::string(a.name());
-      }
+    if (n.type() == pugi::node_element && n.first_attribute() && n.first_attribute().next_attribute()) {
+      names.clear();
+      for (auto a : n.attributes()) names.emplace_back(a.name());
+      std::sort(names.begin(), names.end());
+      auto d = std::adjacent_find(names.begin(), names.end());
+      if (d != names.end()) return std::string(*d);
     }
     if (n.first_child()) {
       n = n.first_child();
