@@ -20,6 +20,8 @@
 #include "ads/config/zorvik_ads.h"
 #include "config_fixture.h"
 #include "platform/core/world.h"
+#include "platform/services/analytics_recorder.h"
+#include "platform/services/services.h"
 
 using namespace MxtAdSdk;
 using namespace configtest;
@@ -94,7 +96,10 @@ class SilentServer {
 platform::WorldOptions options(const char* network) {
   platform::WorldOptions o;
   o.readBuildList = false;
-  o.settings = {{"platform", "android"}, {"network", network}, {"web", {{"timeout", 1.0}, {"connectTimeout", 1.0}}}};
+  o.settings = {{"platform", "android"},
+                {"network", network},
+                {"installedPackages", {"com.pkg.B"}},
+                {"web", {{"timeout", 1.0}, {"connectTimeout", 1.0}}}};
   return o;
 }
 
@@ -144,6 +149,9 @@ TEST(ConfigFetch, DeliveredAccountDocumentIsDecryptedParsedAndAdvancesToGlobal) 
   run.fetch();
   EXPECT_EQ(run.handler->url, server.url("/account"));
   EXPECT_EQ(*ZorvikAds::PackageJ, "http://h/img/com.pkg.J.png");
+  // The run's package manager and analytics are the ones the parser used.
+  EXPECT_EQ(ZorvikAds::arlist->size(), 9u);
+  EXPECT_TRUE(run.world.system<platform::Services>().analytics().hasEvent("Account XML Available"));
   EXPECT_EQ(*xmltype, XML::Global);
   EXPECT_EQ(*ZorvikAds::isadIDS_loadcounter, 0);
   EXPECT_TRUE(*ZorvikAds::isDataRead);
