@@ -21,6 +21,12 @@ bool samePose(const PhysicsPose& a, const PhysicsPose& b) {
   return a.position == b.position && a.rotation == b.rotation;
 }
 
+// A pose relative to a moving body is recomputed from transforms every step; rounding must not
+// count as a move.
+bool nearlySamePose(const PhysicsPose& a, const PhysicsPose& b) {
+  return (a.position - b.position).sqrMagnitude() < 1e-10f && std::fabs(Quaternion::dot(a.rotation, b.rotation)) > 1 - 1e-7f;
+}
+
 PhysicsPose worldPose(const Transform& t) { return {t.position(), t.rotation()}; }
 
 bool live(const Component& c) { return !c.destroyed() && c.isActiveAndEnabled(); }
@@ -196,7 +202,11 @@ void Physics::syncCollider(Collider& c) {
   Rigidbody* rb = c.attachedRigidbody();
   if (rb && !live(*rb)) rb = nullptr;
   PhysicsBody* body = rb ? &rb->ensureBody() : nullptr;
-  PhysicsPose pose = rb ? worldPose(rb->transform()).inverse() * shapePose : shapePose;
+  PhysicsPose pose = shapePose;
+  if (rb && &rb->gameObject() == &c.gameObject())
+    pose = {Vector3::scale(t.lossyScale(), c.shapeCenter()), {}};
+  else if (rb)
+    pose = worldPose(rb->transform()).inverse() * shapePose;
   int layer = c.gameObject().layer();
 
   if (c.shapeError_) {
@@ -241,7 +251,7 @@ void Physics::syncCollider(Collider& c) {
     scene_.attachCollider(h, body, pose);
     c.appliedBody_ = rb;
     c.appliedPose_ = pose;
-  } else if (!samePose(c.appliedPose_, pose)) {
+  } else if (rb ? !nearlySamePose(c.appliedPose_, pose) : !samePose(c.appliedPose_, pose)) {
     scene_.setColliderPose(h, pose);
     c.appliedPose_ = pose;
   }

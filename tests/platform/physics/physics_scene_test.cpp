@@ -109,6 +109,29 @@ TEST(PhysicsScene, HingeAngleAndLimits) {
   EXPECT_NEAR(joint.angle(), -30, 3);
 }
 
+TEST(PhysicsScene, ConfigurableJointSpringHoldsAHangingMassAtMgOverK) {
+  PhysicsScene scene;
+  PhysicsBody& weight = addBox(scene, at(0, 5, 0), {0.5f, 0.5f, 0.5f}, 20);
+  ConfigurableSettings s;
+  s.xMotion = s.zMotion = JointMotion::Locked;
+  s.angularXMotion = s.angularYMotion = s.angularZMotion = JointMotion::Locked;
+  s.yMotion = JointMotion::Limited;
+  s.linearLimit = 2;
+  s.yDrive.positionSpring = 2000;
+  s.yDrive.positionDamper = 200;
+  scene.createConfigurable(weight, nullptr, s);
+  run(scene, 250);
+  EXPECT_NEAR(weight.position().y, 5 - 20 * kG / 2000, 0.01f);  // 0.098 m down
+  EXPECT_NEAR(weight.position().x, 0, 1e-3f);
+  // A weak spring lets it sink to the limit and no further.
+  s.yDrive.positionSpring = 20;
+  PhysicsScene scene2;
+  PhysicsBody& heavy = addBox(scene2, at(0, 5, 0), {0.5f, 0.5f, 0.5f}, 20);
+  scene2.createConfigurable(heavy, nullptr, s);
+  run(scene2, 250);
+  EXPECT_NEAR(heavy.position().y, 3, 0.02f);
+}
+
 TEST(PhysicsScene, RaysReportDistancePointNormalAndColliderOnKnownGeometry) {
   PhysicsScene scene;
   PhysicsCollider& ground = addGround(scene);
