@@ -1,0 +1,23 @@
+#pragma once
+// An older cockpit view kept for scenes that carry it: it has the cockpit camera's settings but
+// never moves or configures the main camera.
+#include <string>
+
+#include "game/aircraft/aircraft_camera.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector2.h"
+
+namespace game {
+
+class CockpitCam : public AircraftCamera {
+ public:
+  std::string ZoomInputAxis;
+  float ZoomSpeed = 100;
+  float MinFOV = 1, MaxFOV = 179;
+  float LookXSpeed = 10, LookYSpeed = -10;
+  platform::Quaternion startOrientation{};
+  platform::Vector2 lastMousePosition{};
+  float yRotation = 0, xRotation = 0;
+};
+
+}  // namespace game

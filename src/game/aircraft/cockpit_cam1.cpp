@@ -1,0 +1,37 @@
+#include "game/aircraft/cockpit_cam1.h"
+
+#include "game/aircraft/zoom_lens.h"
+#include "platform/core/camera.h"
+#include "platform/core/type_registry.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+void CockpitCam1::start() {
+  startOrientation = transform().localRotation();
+  disableOwnCamera();
+}
+
+void CockpitCam1::update() {
+  if (!CameraActive) return;
+  if (auto* lens = ownCamera()) zoomLens(world(), *lens, ZoomInputAxis, ZoomSpeed, MinFOV, MaxFOV);
+  placeMain(transform().position(), transform().rotation());
+  copyLens();
+}
+
+}  // namespace game
+
+using game::CockpitCam1;
+REGISTER_COMPONENT(CockpitCam1, game::AircraftCamera) {
+  t
+      .field("ZoomInputAxis", &CockpitCam1::ZoomInputAxis)
+      .field("ZoomSpeed", &CockpitCam1::ZoomSpeed)
+      .field("MinFOV", &CockpitCam1::MinFOV)
+      .field("MaxFOV", &CockpitCam1::MaxFOV)
+      .field("LookXSpeed", &CockpitCam1::LookXSpeed)
+      .field("LookYSpeed", &CockpitCam1::LookYSpeed)
+      .field("startOrientation", &CockpitCam1::startOrientation)
+      .field("lastMousePosition", &CockpitCam1::lastMousePosition)
+      .field("yRotation", &CockpitCam1::yRotation)
+      .field("xRotation", &CockpitCam1::xRotation);
+}

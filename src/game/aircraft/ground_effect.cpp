@@ -1,0 +1,48 @@
+#include "game/aircraft/ground_effect.h"
+
+#include "game/aircraft/aircraft_body.h"
+#include "platform/core/type_registry.h"
+#include "platform/core/world.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/physics_scene.h"
+
+namespace game {
+
+using platform::Vector3;
+namespace mathf = platform::mathf;
+
+void GroundEffect::start() {
+  RayCastAxis = RayCastAxis.normalized();
+  if (!scene_) scene_ = physicsSceneOf(world());
+}
+
+void GroundEffect::GetGroundEffectCoefficients(Vector3 pointA, Vector3 pointB, Vector3 pointC, Vector3 pointD,
+                                               float& clMultiplier, float& cdMultiplier) const {
+  clMultiplier = 1;
+  cdMultiplier = 1;
+  if (!scene_) return;
+  Vector3 origin = ((pointA + pointD) * 0.5f + (pointB + pointC) * 0.5f) * 0.5f;
+  float rootChord = (pointA - pointD).magnitude();
+  float tipChord = (pointB - pointC).magnitude();
+  Vector3 direction = transform().rotation() * RayCastAxis;
+  platform::PhysicsRayHit hit;
+  // The ground is solid: trigger zones do not lift a wing.
+  if (!scene_->raycast(origin, direction, Wingspan, hit, RayCastLayers, false)) return;
+  float k = mathf::clamp(-Vector3::dot(direction.normalized(), hit.normal), 0.0f, 1.0f);
+  float meanChord = (rootChord + tipChord) / 2;
+  float clParam = 1 - k * (1 - mathf::clamp(meanChord > 0 ? hit.distance / meanChord : 1.0f, 0.0f, 1.0f));
+  float cdParam = 1 - k * (1 - mathf::clamp(Wingspan > 0 ? hit.distance / Wingspan : 1.0f, 0.0f, 1.0f));
+  clMultiplier = CLHeightVsChord.Evaluate(clParam);
+  cdMultiplier = CDHeightVsSpan.Evaluate(cdParam);
+}
+
+}  // namespace game
+
+using game::GroundEffect;
+REGISTER_COMPONENT(GroundEffect, game::AircraftAttachment) {
+  t.field("CLHeightVsChord", &GroundEffect::CLHeightVsChord)
+      .field("CDHeightVsSpan", &GroundEffect::CDHeightVsSpan)
+      .field("RayCastAxis", &GroundEffect::RayCastAxis)
+      .field("RayCastLayers", &GroundEffect::RayCastLayers)
+      .field("Wingspan", &GroundEffect::Wingspan);
+}
