@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string_view>
 
+#include "ads/config/config_random.h"
 #include "platform/core/run_static.h"
 
 namespace platform {
@@ -18,17 +18,6 @@ class World;
 }  // namespace platform
 
 namespace MxtAdSdk {
-
-// Uniform picks from a seedable generator; the same seed gives the same picks on every machine.
-class ConfigRandom {
- public:
-  explicit ConfigRandom(uint64_t seed) : engine_(seed) {}
-  // Uniform in [0, n); n > 0.
-  int pick(int n);
-
- private:
-  std::mt19937_64 engine_;
-};
 
 struct ConfigEnvironment {
   platform::World* world = nullptr;  // the run attached, if any
