@@ -328,6 +328,7 @@ void Physics::syncWheel(WheelCollider& w) {
   s.mass = w.mass;
   s.suspensionDistance = w.suspensionDistance;
   s.wheelDampingRate = w.wheelDampingRate;
+  s.forceAppPointDistance = w.forceAppPointDistance;
   s.spring = w.suspensionSpring.spring;
   s.damper = w.suspensionSpring.damper;
   s.targetPosition = w.suspensionSpring.targetPosition;

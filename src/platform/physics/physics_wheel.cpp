@@ -117,7 +117,8 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
   float force = sprung * gravity * std::max(0.0f, Vector3::dot(up, normal)) + s.spring * (compression - rest) +
                 s.damper * compressionSpeed;
   force = std::max(0.0f, force);
-  b.addForceAtPosition(up * force, point);
+  Vector3 applyAt = point + up * s.forceAppPointDistance;
+  b.addForceAtPosition(up * force, applyAt);
   if (ground && !ground->isKinematic()) ground->addForceAtPosition(-up * force, point);
 
   // Tyre friction as impulses at the contact, solved together with the wheel's spin.
@@ -135,9 +136,9 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
   float forwardLimit = limitOf(s.forwardFriction, forwardSlip);
   float sideLimit = limitOf(s.sidewaysFriction, sidewaysSlip);
   float brakeLimit = brake * dt;
-  float forwardDen = denominator(&b, point, forward) + denominator(ground, point, forward) +
+  float forwardDen = denominator(&b, applyAt, forward) + denominator(ground, point, forward) +
                      radius * radius / inertia;
-  float sideDen = denominator(&b, point, side) + denominator(ground, point, side);
+  float sideDen = denominator(&b, applyAt, side) + denominator(ground, point, side);
   float forwardAcc = 0, sideAcc = 0, brakeAcc = 0;
   for (int it = 0; it < kFrictionIterations; ++it) {
     if (brakeLimit > 0) {
@@ -148,14 +149,14 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
     if (forwardDen > 0) {
       float slip = Vector3::dot(v, forward) - omega_ * radius;
       float applied = clampAccumulated(forwardAcc, -slip / forwardDen, forwardLimit);
-      applyImpulse(&b, forward * applied, point);
+      applyImpulse(&b, forward * applied, applyAt);
       applyImpulse(ground, forward * -applied, point);
       omega_ -= applied * radius / inertia;
     }
     v = b.pointVelocity(point) - velocityAt(ground, point);
     if (sideDen > 0) {
       float applied = clampAccumulated(sideAcc, -Vector3::dot(v, side) / sideDen, sideLimit);
-      applyImpulse(&b, side * applied, point);
+      applyImpulse(&b, side * applied, applyAt);
       applyImpulse(ground, side * -applied, point);
     }
   }

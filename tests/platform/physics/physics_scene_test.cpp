@@ -3,7 +3,7 @@
 #include "platform/physics/physics_scene.h"
 
 #include <cmath>
-#include <map>
+#include <algorithm>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -87,6 +87,29 @@ TEST(PhysicsScene, HingeMotorAcceleratesAtForceOverInertiaUpToItsTargetSpeed) {
   joint.setHinge(h);
   run(scene, 50);
   EXPECT_NEAR(wheel.angularVelocity().y, 3.14159f - 1.0f, 0.1f);
+}
+
+TEST(PhysicsScene, HingeSpringOscillatesWithThePeriodOfItsStiffnessAndInertia) {
+  PhysicsScene scene;
+  scene.setGravity({0, 0, 0});
+  PhysicsBody& arm = addBox(scene, at(0, 0, 0), {1, 0.1f, 0.1f}, 1);
+  arm.setInertiaTensor({1, 1, 1});
+  arm.setAngularDrag(0);
+  HingeSettings h;
+  h.axis = {0, 1, 0};
+  h.useSpring = true;
+  h.spring.spring = 3.14159265f * 3.14159265f;  // omega = pi: half a period is 1 s
+  PhysicsJoint& joint = scene.createHinge(arm, nullptr, h);
+  arm.setAngularVelocity({0, 1, 0});  // swings out to 1 / pi rad = 18.2 degrees
+  float peak = 0;
+  int crossing = 0;
+  for (int i = 1; i <= 75 && !crossing; ++i) {
+    scene.step(kDt);
+    peak = std::max(peak, joint.angle());
+    if (i > 10 && joint.angle() <= 0) crossing = i;
+  }
+  EXPECT_NEAR(peak, 18.24f, 0.6f);
+  EXPECT_NEAR(crossing * kDt, 1.0f, 0.05f);
 }
 
 TEST(PhysicsScene, HingeAngleAndLimits) {
