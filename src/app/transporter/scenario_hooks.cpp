@@ -1,6 +1,7 @@
 #include "app/transporter/scenario_hooks.h"
 
 #include "app/transporter/scenario_runner.h"
+#include "ads/config/config_store_json.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
@@ -16,8 +17,8 @@ void ScenarioHooks::installWorld(platform::World& world) {
   world.system<platform::Services>();
 }
 
-std::string ScenarioHooks::setConfig(platform::World&, const std::string& dottedName, const json&) {
-  return "the configuration store has no field '" + dottedName + "'";
+std::string ScenarioHooks::setConfig(platform::World&, const std::string& dottedName, const json& value) {
+  return MxtAdSdk::ConfigStoreJson::set(dottedName, value).value_or("");
 }
 
 std::string ScenarioHooks::click(platform::World& world, const std::string& pathOrCaption) {
