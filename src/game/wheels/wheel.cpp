@@ -1,0 +1,82 @@
+#include "game/wheels/wheel.h"
+
+#include "game/wheels/steering.h"
+#include "platform/core/type_registry.h"
+#include "platform/core/world.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/hinge_joint.h"
+
+namespace game {
+
+using namespace platform;
+
+namespace {
+constexpr float kWattsPerHorsepower = 746.0f;
+constexpr float kDegreesPerRadian = 57.29578f;
+}  // namespace
+
+platform::HingeJoint* Wheel::joint() const { return getComponent<HingeJoint>(); }
+
+float Wheel::radius() const { return transform().lossyScale().y * 0.5f; }
+
+float Wheel::tractionForce() const {
+  if (maxVelocityMPS <= 0) return 0;
+  return horsepower * kWattsPerHorsepower / maxVelocityMPS;
+}
+
+void Wheel::awake() {
+  if (GameObject* parent = gameObject().parent()) steering_ = parent->getComponentInParent<Steering>();
+}
+
+void Wheel::onEnable() {
+  if (auto* hinge = joint()) hinge->useMotor = parameters.useMotor || isBraking;
+  applyMotor();
+}
+
+void Wheel::SetVelocity(float velocity) {
+  // A command at the limit itself is applied too: a boost clamps the command to exactly the
+  // limit, and the wheel must follow it there.
+  if (velocity == velocityMPS || mathf::abs(velocity) > maxVelocityMPS) return;
+  velocityMPS = velocity;
+  applyMotor();
+}
+
+void Wheel::StartBrake() {
+  if (parameters.useMotor) return;
+  isBraking = true;
+  if (auto* hinge = joint()) hinge->useMotor = true;
+  applyMotor();
+}
+
+void Wheel::EndBrake() {
+  if (parameters.useMotor) return;
+  isBraking = false;
+  if (auto* hinge = joint()) hinge->useMotor = false;
+}
+
+void Wheel::StopControl() {
+  velocityMPS = 0;
+  applyMotor();
+}
+
+void Wheel::applyMotor() {
+  auto* hinge = joint();
+  if (!hinge) return;
+  float r = radius();
+  hinge->motor.targetVelocity = r > 0 ? velocityMPS / r * kDegreesPerRadian : 0;
+  hinge->motor.force = tractionForce() * r;
+}
+
+REGISTER_COMPONENT(Wheel, platform::Component) {
+  t.field("parameters", &Wheel::parameters)
+      .field("horsepower", &Wheel::horsepower)
+      .field("maxVelocityMPS", &Wheel::maxVelocityMPS)
+      .field("velocityMPS", &Wheel::velocityMPS)
+      .field("isBraking", &Wheel::isBraking)
+      .operation("SetVelocity", &Wheel::SetVelocity)
+      .operation("StartBrake", &Wheel::StartBrake)
+      .operation("EndBrake", &Wheel::EndBrake)
+      .operation("StopControl", &Wheel::StopControl);
+}
+
+}  // namespace game
