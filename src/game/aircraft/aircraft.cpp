@@ -12,7 +12,7 @@
 #include "game/flow/horse_selection1.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/physics/physics_body.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void Aircraft::start() {
     EnableControl(true);
   }
   if (OverrideInertiaTensor)
-    if (auto* body = bodyOf(rootRigidbody(gameObject()))) body->setInertiaTensor(InertiaTensor);
+    if (auto* rb = rootRigidbody(gameObject())) rb->inertiaTensor = InertiaTensor;
   RollwiseDamping = platform::mathf::clamp01(RollwiseDamping);
   auto label = [this](const char* name, platform::Ref<platform::Text>& out) {
     if (auto* go = world().find(name))
@@ -88,15 +88,18 @@ void Aircraft::update() {
 }
 
 void Aircraft::refreshReadouts() {
+  shownAirspeedKnots = GetAirspeedKnots();
+  shownAltitudeFeet = GetAltitude();
+  shownRateOfClimbFPM = GetRateOfClimbFPM();
   auto truncated = [](float v) { return std::to_string(static_cast<long long>(std::trunc(v))); };
-  if (auto* t = AirspeedText.get()) t->text = "Airspeed:" + truncated(GetAirspeedKnots()) + "kts";
-  if (auto* t = AltitudeText.get()) t->text = "Altitude:" + truncated(GetAltitude()) + "ft";
-  if (auto* t = RateOfClimbText.get()) t->text = "RateOfClimb:" + truncated(GetRateOfClimbFPM()) + "fpm";
+  if (auto* t = AirspeedText.get()) t->text = "Airspeed:" + truncated(shownAirspeedKnots) + "kts";
+  if (auto* t = AltitudeText.get()) t->text = "Altitude:" + truncated(shownAltitudeFeet) + "ft";
+  if (auto* t = RateOfClimbText.get()) t->text = "RateOfClimb:" + truncated(shownRateOfClimbFPM) + "fpm";
 }
 
 Vector3 Aircraft::velocity() const {
-  platform::PhysicsBody* body = bodyOf(rootRigidbody(gameObject()));
-  return body ? body->velocity() : Vector3{};
+  platform::Rigidbody* rb = rootRigidbody(gameObject());
+  return rb ? rb->velocity() : Vector3{};
 }
 
 float Aircraft::GetAirspeedKnots() const { return velocity().magnitude() * Conversions::MetersPerSecondToKnots; }
@@ -130,6 +133,9 @@ REGISTER_COMPONENT(Aircraft, platform::Component) {
       .field("AirspeedText", &Aircraft::AirspeedText)
       .field("AltitudeText", &Aircraft::AltitudeText)
       .field("RateOfClimbText", &Aircraft::RateOfClimbText)
+      .field("shownAirspeedKnots", &Aircraft::shownAirspeedKnots)
+      .field("shownAltitudeFeet", &Aircraft::shownAltitudeFeet)
+      .field("shownRateOfClimbFPM", &Aircraft::shownRateOfClimbFPM)
       .operation("EnableControl", &Aircraft::EnableControl)
       .operation("ChangeCam", &Aircraft::ChangeCam);
 }

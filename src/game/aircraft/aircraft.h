@@ -32,6 +32,8 @@ class Aircraft : public platform::Component {
   std::vector<platform::Ref<AircraftCamera>> AircraftCameras;
   std::vector<platform::Ref<Engine>> AircraftEngines;
   platform::Ref<platform::Text> AirspeedText, AltitudeText, RateOfClimbText;
+  // The last readings shown (knots, feet, feet per minute), for scenarios and diagnostics.
+  float shownAirspeedKnots = 0, shownAltitudeFeet = 0, shownRateOfClimbFPM = 0;
 
   void EnableControl(bool enable);
   void ChangeCam();

@@ -7,7 +7,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
-#include "platform/physics/physics_body.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ using platform::Vector3;
 namespace mathf = platform::mathf;
 
 void Engine::start() {
-  if (!body_) body_ = bodyOf(rootRigidbody(gameObject()));
+  Parent = rootRigidbody(gameObject());
   if (EngineStartClip) {
     auto& s = gameObject().addComponent<AudioSource>();
     s.playOnAwake = false;
@@ -55,7 +55,8 @@ float Engine::runPitch(float rpm, float airspeed) const {
 }
 
 void Engine::update() {
-  if (!body_) return;
+  platform::Rigidbody* body = Parent.get();
+  if (!body) return;
   platform::World& w = world();
   switch (CurrentEngineState) {
     case EngineState::Off:
@@ -88,7 +89,7 @@ void Engine::update() {
   CurrentRPM = CurrentRPM + (DesiredRPM - CurrentRPM) * mathf::min(1.0f, RPMLerpSpeed * dt);
 
   if (AudioSource* run = EngineRun.get()) {
-    run->pitch = runPitch(CurrentRPM, body_->velocity().magnitude());
+    run->pitch = runPitch(CurrentRPM, body->velocity().magnitude());
     run->volume = runVolume(CurrentRPM, IdleRPM, EngineRunVolume);
   }
   if (SlowPropeller && FastPropeller) {
@@ -101,12 +102,13 @@ void Engine::update() {
 }
 
 void Engine::fixedUpdate() {
-  if (!body_) return;
+  platform::Rigidbody* body = Parent.get();
+  if (!body) return;
   float fraction = mathf::clamp((CurrentRPM - IdleRPM) / (MaxRPM - IdleRPM), 0.0f, 1.0f);
-  float knots = body_->velocity().magnitude() * Conversions::EngineMetersPerSecondToKnots;
+  float knots = body->velocity().magnitude() * Conversions::EngineMetersPerSecondToKnots;
   float percent = PercentageForceAppliedVSAirspeedKTS.Evaluate(knots);
   Thrust = transform().forward() * (fraction * ForceAtMaxRPM) * (percent * 0.01f);
-  body_->addForceAtPosition(Thrust, transform().position());
+  body->addForceAtPosition(Thrust, transform().position());
 }
 
 }  // namespace game

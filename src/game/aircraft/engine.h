@@ -11,7 +11,7 @@
 
 namespace platform {
 class AudioSource;
-class PhysicsBody;
+class Rigidbody;
 }  // namespace platform
 
 namespace game {
@@ -47,8 +47,8 @@ class Engine : public AircraftAttachment {
   // The running loop's pitch at `rpm` and `airspeed` (m/s).
   float runPitch(float rpm, float airspeed) const;
 
-  void setParentBody(platform::PhysicsBody* body) { body_ = body; }
-  platform::PhysicsBody* parentBody() const { return body_; }
+  // The root's rigid body, found at start.
+  platform::Ref<platform::Rigidbody> Parent;
 
   void start() override;
   void update() override;
@@ -57,7 +57,6 @@ class Engine : public AircraftAttachment {
  private:
   bool startSoundPlaying() const;
   void stopStartSound();
-  platform::PhysicsBody* body_ = nullptr;
 };
 
 }  // namespace game

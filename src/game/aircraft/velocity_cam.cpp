@@ -4,7 +4,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/physics/physics_body.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ void VelocityCam::Reposition() {
   platform::GameObject* target = TargetAeroplane.get();
   if (!target) target = &rootObject();
   CurrentPosition = target->transform().position() + StartOffset;
-  platform::PhysicsBody* body = bodyOf(rootRigidbody(*target));
-  Vector3 v = body ? body->velocity() : Vector3{};
+  platform::Rigidbody* rb = rootRigidbody(*target);
+  Vector3 v = rb ? rb->velocity() : Vector3{};
   Velocity = {v.x, 0, v.z};
   CurrentTime = 0;
 }

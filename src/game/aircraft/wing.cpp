@@ -13,6 +13,7 @@
 #include "platform/math/mathf.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_body.h"
+#include "platform/physics/rigidbody.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void Wing::link() {
     }
   }
   platform::GameObject& root = hierarchyRoot(gameObject());
-  if (!body_) body_ = bodyOf(rootRigidbody(gameObject()));
+  Parent = rootRigidbody(gameObject());
   ParentAircraft = root.getComponent<Aircraft>();
   AttachedControlSurface = getComponent<ControlSurface>();
   AttachedPropWash = getComponent<PropWash>();
@@ -39,8 +40,10 @@ void Wing::link() {
 
 void Wing::start() { link(); }
 
+platform::PhysicsBody* Wing::parentBody() const { return body_ ? body_ : bodyOf(Parent.get()); }
+
 void Wing::fixedUpdate() {
-  if (body_) applyForces(*body_);
+  if (auto* body = parentBody()) applyForces(*body);
 }
 
 float Wing::CalculateArea(Vector3 pointA, Vector3 pointB, Vector3 pointC, Vector3 pointD) {

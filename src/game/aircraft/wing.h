@@ -15,6 +15,7 @@ namespace platform {
 class BoxCollider;
 class PhysicsBody;
 class PhysicsScene;
+class Rigidbody;
 }  // namespace platform
 
 namespace game {
@@ -58,8 +59,10 @@ class Wing : public AircraftAttachment {
   // nothing.
   void applyForces(platform::PhysicsBody& body);
 
-  // The body acted on; found at start as the root's rigid body.
-  platform::PhysicsBody* parentBody() const { return body_; }
+  // The root's rigid body, found at start.
+  platform::Ref<platform::Rigidbody> Parent;
+  // The body acted on: Parent's, unless one was set.
+  platform::PhysicsBody* parentBody() const;
   void setParentBody(platform::PhysicsBody* body) { body_ = body; }
   // Looks up the root's body and aircraft and the attached parts; start() does this.
   void link();
