@@ -1,0 +1,12 @@
+#pragma once
+// The native ad panel's start flag as the main menu sets it.
+#include "platform/core/run_static.h"
+
+namespace MxtAdSdk {
+
+class NativeAdTest {
+ public:
+  static inline platform::RunStatic<bool> native_Start{false};
+};
+
+}  // namespace MxtAdSdk

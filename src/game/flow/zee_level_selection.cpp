@@ -1,0 +1,49 @@
+#include "game/flow/zee_level_selection.h"
+
+#include "game/flow/level_selection_screen.h"
+#include "game/flow/progress_store.h"
+#include "game/flow/zee_mission_selection.h"
+#include "platform/core/type_registry.h"
+#include "platform/core/world.h"
+
+namespace game {
+
+void ZeeLevelSelection::start() {
+  platform::Prefs& prefs = world().prefs();
+  log("Open LevelOpen Level: " + std::to_string(prefs.getInt("LevelOpenSelection")));
+  levelOpen = ProgressStore::clampKey(prefs, "LevelOpenSelection", 1, 20);
+}
+
+void ZeeLevelSelection::update() {
+  const int unlocked = levelOpen - 10 * *ZeeMissionSelection::MissionSelect + 10;
+  for (size_t i = 0; i < levelsContent.size() && i < 10; ++i)
+    if (platform::Button* b = levelsContent[i].get()) b->setLocked(static_cast<int>(i) >= unlocked);
+  if (backKeyReleased()) {
+    click();
+    if (onAndroid()) loadScene(1);
+  }
+}
+
+void ZeeLevelSelection::OnBtnLevel(std::string levelName) {
+  int n = 0;
+  if (levelName.size() <= 5 || !parseLevelNumber(std::string_view(levelName).substr(5), n)) {
+    badArgument("OnBtnLevel", levelName, "expected five characters and a level number");
+    return;
+  }
+  click();
+  OnLoading();
+  LevelSelect = n + 5 * *ZeeMissionSelection::MissionSelect - 5;
+  log("Level Slected" + std::to_string(*LevelSelect));
+  loadScene("level" + std::to_string(*LevelSelect));
+}
+
+void ZeeLevelSelection::SceneChange(int SceneNo) { loadScene(SceneNo); }
+
+}  // namespace game
+
+using game::ZeeLevelSelection;
+REGISTER_COMPONENT(ZeeLevelSelection, game::SelectionScreen) {
+  t.field("levelOpen", &ZeeLevelSelection::levelOpen)
+      .operation("OnBtnLevel", &ZeeLevelSelection::OnBtnLevel)
+      .operation("SceneChange", &ZeeLevelSelection::SceneChange);
+}
