@@ -1,0 +1,84 @@
+#pragma once
+// A small mission scene for the transport and hazard tests: objects are built under an inactive
+// root, so that their components wake with their fields set once the root goes live; physics
+// steps once per 0.02 s frame; the main camera carries real mission dialogs.
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "game/flow/game_dialogs.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+
+namespace missiontest {
+
+inline platform::WorldOptions stepPerFrame() {
+  platform::WorldOptions o;
+  o.readBuildList = false;
+  o.frameTime = 0.02;
+  return o;
+}
+
+class MissionFixture : public ::testing::Test {
+ protected:
+  platform::World world{stepPerFrame()};
+  platform::GameObject& root = makeRoot();
+  platform::LogCapture& logs = world.log().capture();
+
+  platform::GameObject& makeRoot() {
+    platform::GameObject& r = world.createObject("Scene");
+    r.setActive(false);
+    return r;
+  }
+
+  platform::GameObject& obj(std::string name, std::string tag = "Untagged", bool active = true,
+                            platform::GameObject* parent = nullptr) {
+    platform::GameObject& g = world.createObject(std::move(name), parent ? parent : &root);
+    g.setTag(std::move(tag));
+    g.setActive(active);
+    return g;
+  }
+  platform::GameObject& at(platform::GameObject& g, platform::Vector3 p) {
+    g.transform().setPosition(p);
+    return g;
+  }
+  // A trigger volume of `size` around the object's position.
+  platform::BoxCollider& triggerBox(platform::GameObject& g, platform::Vector3 size) {
+    auto& box = g.addComponent<platform::BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    return box;
+  }
+  // A kinematic box that the test moves by hand; it reports trigger and contact callbacks.
+  platform::GameObject& mover(std::string name, std::string tag, platform::Vector3 p) {
+    platform::GameObject& g = at(obj(std::move(name), std::move(tag)), p);
+    g.addComponent<platform::BoxCollider>().size = {1, 1, 1};
+    auto& rb = g.addComponent<platform::Rigidbody>();
+    rb.isKinematic = true;
+    rb.useGravity = false;
+    return g;
+  }
+
+  // The object tagged "MainCamera" with mission dialogs and their panels.
+  game::GameDialogs& dialogs(std::string tag = "MainCamera") {
+    platform::GameObject& cam = obj(tag == "MainCamera" ? "Main Camera" : "Story Camera", tag);
+    auto& d = cam.addComponent<game::GameDialogs>();
+    for (auto [field, name] : {std::pair{&d.success, "Success"}, {&d.failed, "Failed"}, {&d.timesup, "TimesUp"},
+                               {&d.paused, "Paused"}, {&d.liftmessage, "LiftMessage"}, {&d.btn_Paused, "PauseButton"},
+                               {&d.timebg, "TimeBg"}, {&d.highlighted_Area, "Highlight"}}) {
+      *field = &obj(name, "Untagged", false, &cam);
+    }
+    d.mobilecontrols = &obj("MobileControls", "Untagged", true, &cam);
+    return d;
+  }
+
+  void live() { root.setActive(true); }
+  void seconds(double s) { world.runSeconds(s); }
+  bool shown(platform::GameObject& g) const { return g.activeSelf(); }
+};
+
+}  // namespace missiontest
