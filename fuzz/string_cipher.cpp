@@ -15,7 +15,8 @@
 using MxtAdSdk::StringCipher;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto [pass, text] = fuzzcheck::splitAtNul(std::string_view(reinterpret_cast<const char*>(data), size));
+  const auto parts = fuzzcheck::splitAtNul(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view pass = parts.first, text = parts.second;
 
   auto tried = FUZZ_NO_THROW("tryDecrypt", StringCipher::tryDecrypt(text, pass));
   std::string plain = FUZZ_NO_THROW("Decrypt", StringCipher::Decrypt(text, pass));
