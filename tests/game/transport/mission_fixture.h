@@ -2,8 +2,12 @@
 // A small mission scene for the transport and hazard tests: objects are built under an inactive
 // root, so that their components wake with their fields set once the root goes live; physics
 // steps once per 0.02 s frame; the main camera carries real mission dialogs.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +20,31 @@
 
 namespace missiontest {
 
+// An assets folder whose build list holds empty scenes, so that the test scene has a build
+// index as a level scene has (index 2, "Level"). Removed when the test program ends.
+class LevelAssets {
+ public:
+  LevelAssets()
+      : dir_(std::filesystem::temp_directory_path() / ("mission-test-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_ / "scenes");
+    std::ofstream(dir_ / "scenes/empty.scene.json") << R"({"objects": []})";
+    std::string list = R"({"scenes": [)";
+    for (const char* name : {"Boot", "Menu", "Level"})
+      list += std::string(name == std::string("Boot") ? "" : ",") + R"({"name": ")" + name +
+              R"(", "file": "scenes/empty.scene.json"})";
+    std::ofstream(dir_ / "build.json") << list << "]}";
+  }
+  ~LevelAssets() { std::filesystem::remove_all(dir_); }
+  std::string path() const { return dir_.string(); }
+
+ private:
+  std::filesystem::path dir_;
+};
+
 inline platform::WorldOptions stepPerFrame() {
+  static LevelAssets assets;
   platform::WorldOptions o;
-  o.readBuildList = false;
+  o.assetsDir = assets.path();
   o.frameTime = 0.02;
   return o;
 }
@@ -30,6 +56,7 @@ class MissionFixture : public ::testing::Test {
   platform::LogCapture& logs = world.log().capture();
 
   platform::GameObject& makeRoot() {
+    world.loadSceneNow("Level");
     platform::GameObject& r = world.createObject("Scene");
     r.setActive(false);
     return r;
