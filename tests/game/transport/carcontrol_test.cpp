@@ -111,3 +111,15 @@ TEST_F(LevelSetUp, ASceneWithoutTheStartingVehicleOrCamerasIsReportedAtLoad) {
   EXPECT_TRUE(logged("Carcontrol needs 'a ChaseCamera on its object'"));
   EXPECT_TRUE(logged("Carcontrol needs 'a SmoothFollow on its object'"));
 }
+
+TEST_F(LevelSetUp, AnIntroWhoseMainCameraLacksTheMissionComponentsIsReportedAtLoad) {
+  ASSERT_TRUE(load(R"([{"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "SmoothFollow"}]},
+      {"name": "Dialog", "active": false, "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
+      {"name": "Intro", "components": [{"type": "Start_game", "dialogmission": "Dialog", "statementtxt": "Dialog/Text"}]}])"));
+  world().frame();
+  EXPECT_TRUE(logged("scene 'Level': object 'Intro': Start_game needs a GameDialogs on the object tagged \"MainCamera\""));
+  EXPECT_TRUE(logged("Start_game needs a TimeController on the object tagged \"MainCamera\""));
+  EXPECT_TRUE(logged("Start_game needs a Carcontrol on the object tagged \"MainCamera\""));
+  // The intro still opens its dialog.
+  EXPECT_TRUE(object("Dialog").activeSelf());
+}
