@@ -16,7 +16,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/packages/camera.h"
+#include "platform/core/camera.h"
 #include "platform/packages/chase_camera.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/transport/smooth_follow.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/packages/camera.h"
+#include "platform/core/camera.h"
 #include "platform/packages/chase_camera.h"
 #include "platform/packages/flight_view_switcher.h"
 #include "platform/packages/minimap_controller.h"
