@@ -1,5 +1,7 @@
 #include "game/flow/horse_selection.h"
 
+#include <cstdio>
+
 #include "game/transport/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
@@ -14,7 +16,9 @@ void HorseSelection::start() {
 }
 
 void HorseSelection::update() {
-  log(std::to_string(world().prefs().getInt("SelectedHorse")) + " Selected");
+  char line[32];
+  std::snprintf(line, sizeof line, "%d Selected", world().prefs().getInt("SelectedHorse"));
+  log(line);
   VehicleBrowser::update();
 }
 
