@@ -1,5 +1,6 @@
 #include "game/aircraft/aircraft_body.h"
 
+#include "game/aircraft/aircraft.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -8,6 +9,8 @@ namespace game {
 
 platform::GameObject& hierarchyRoot(platform::GameObject& part) {
   platform::GameObject* g = &part;
+  for (platform::GameObject* a = &part; a; a = a->parent())
+    if (a->getComponent<Aircraft>()) return *a;
   while (g->parent()) g = g->parent();
   return *g;
 }

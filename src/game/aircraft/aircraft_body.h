@@ -11,6 +11,8 @@ class World;
 
 namespace game {
 
+// The aircraft root of `part`: the nearest object up its chain carrying an Aircraft, else the
+// top of its hierarchy (an aircraft may be grouped under other objects in a scene).
 platform::GameObject& hierarchyRoot(platform::GameObject& part);
 // The rigid body on the root object of `part`'s hierarchy; null when there is none.
 platform::Rigidbody* rootRigidbody(platform::GameObject& part);

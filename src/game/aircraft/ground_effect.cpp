@@ -14,7 +14,10 @@ namespace mathf = platform::mathf;
 void GroundEffect::start() {
   RayCastAxis = RayCastAxis.normalized();
   if (!scene_) scene_ = physicsSceneOf(world());
+  prepareProbes();
 }
+
+void GroundEffect::prepareProbes() { direction_ = (transform().rotation() * RayCastAxis).normalized(); }
 
 void GroundEffect::GetGroundEffectCoefficients(Vector3 pointA, Vector3 pointB, Vector3 pointC, Vector3 pointD,
                                                float& clMultiplier, float& cdMultiplier) const {
@@ -24,11 +27,11 @@ void GroundEffect::GetGroundEffectCoefficients(Vector3 pointA, Vector3 pointB, V
   Vector3 origin = ((pointA + pointD) * 0.5f + (pointB + pointC) * 0.5f) * 0.5f;
   float rootChord = (pointA - pointD).magnitude();
   float tipChord = (pointB - pointC).magnitude();
-  Vector3 direction = transform().rotation() * RayCastAxis;
+  const Vector3 direction = direction_;
   platform::PhysicsRayHit hit;
   // The ground is solid: trigger zones do not lift a wing.
   if (!scene_->raycast(origin, direction, Wingspan, hit, RayCastLayers, false)) return;
-  float k = mathf::clamp(-Vector3::dot(direction.normalized(), hit.normal), 0.0f, 1.0f);
+  float k = mathf::clamp(-Vector3::dot(direction, hit.normal), 0.0f, 1.0f);
   float meanChord = (rootChord + tipChord) / 2;
   float clParam = 1 - k * (1 - mathf::clamp(meanChord > 0 ? hit.distance / meanChord : 1.0f, 0.0f, 1.0f));
   float cdParam = 1 - k * (1 - mathf::clamp(Wingspan > 0 ? hit.distance / Wingspan : 1.0f, 0.0f, 1.0f));

@@ -25,12 +25,17 @@ class GroundEffect : public AircraftAttachment {
   void GetGroundEffectCoefficients(platform::Vector3 pointA, platform::Vector3 pointB, platform::Vector3 pointC,
                                    platform::Vector3 pointD, float& clMultiplier, float& cdMultiplier) const;
 
+  // Takes the probe direction from the current pose; the wing calls this once per step before
+  // its sections.
+  void prepareProbes();
+
   void start() override;
   // The scene the probes are cast in (found at start).
   void setPhysicsScene(const platform::PhysicsScene* scene) { scene_ = scene; }
 
  private:
   const platform::PhysicsScene* scene_ = nullptr;
+  platform::Vector3 direction_{0, -1, 0};
 };
 
 }  // namespace game

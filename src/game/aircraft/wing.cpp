@@ -92,6 +92,7 @@ void Wing::applyForces(platform::PhysicsBody& body) {
   const game::Aerofoil* profile = Aerofoil.get();
   const Vector3 washAir = wash && wash->PropWashSource ? -wash->GetPropWash() * wash->PropWashStrength : Vector3{};
 
+  if (ground) ground->prepareProbes();
   const int N = SectionCount;
   for (int i = 0; i < N; ++i) {
     const float t0 = static_cast<float>(i) / N, t1 = static_cast<float>(i + 1) / N;
@@ -141,9 +142,9 @@ void Wing::applyForces(platform::PhysicsBody& body) {
     const Vector3 dragForce = airDir * drag;
     const float moment = cm * chordLength * V2 * 0.645f * area;
     const Vector3 torque = Vector3::cross(chordDir, liftForce.normalized()).normalized() * moment;
-    body.addForceAtPosition(liftForce, centre);
-    body.addForceAtPosition(dragForce, centre);
-    body.addTorque(torque);
+    // Lift and drag act at the same point: one application carries both.
+    body.addForceAtPosition(liftForce + dragForce, centre);
+    if (moment != 0) body.addTorque(torque);
   }
 }
 
