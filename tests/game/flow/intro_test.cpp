@@ -81,3 +81,18 @@ TEST_F(Intro, CityObjectiveFollowsTheChosenMission) {
     EXPECT_TRUE(active("Canvas/MissionDialog"));
   }
 }
+
+TEST_F(Intro, TourStartedByNameShowsBothShotsThenOpensTheDialog) {
+  open("Final", {{"CurrentLevel", 2}});
+  auto& intro = component<game::Start_game>();
+  auto* follow = world().findWithTag("MainCamera")->getComponent<game::SmoothFollow>();
+  world().find("Canvas/MissionDialog")->setActive(false);
+  intro.startRoutine("displayfirstcam");
+  world().runSeconds(13.1);
+  EXPECT_EQ(follow->target.get(), world().find("Views/Cam1"));
+  EXPECT_FALSE(active("Canvas/MissionDialog"));
+  world().runSeconds(10);  // the second shot ends the tour from inside its own routine
+  EXPECT_TRUE(active("Canvas/MissionDialog"));
+  EXPECT_EQ(statement(), "We gotta Transport the prisoners. Do reach in time!. Be safe on your way");
+  world().runSeconds(1);
+}
