@@ -10,6 +10,10 @@ namespace game {
 
 using namespace platform;
 
+namespace {
+constexpr float kServoRate = 15;  // per second: degrees per second of motor speed per degree off
+}
+
 float Steering::stepTime() const { return static_cast<float>(world().time().fixedDeltaTime()); }
 
 void Steering::Rotate(float input) {
@@ -26,9 +30,9 @@ void Steering::Normalize() {
 
 void Steering::applyParameters() {
   if (auto* hinge = getComponent<HingeJoint>()) {
-    hinge->useSpring = true;
-    hinge->spring.spring = parameters.torque;
-    hinge->spring.damper = parameters.damper;
+    hinge->useSpring = false;
+    hinge->useMotor = true;
+    hinge->motor.force = parameters.torque;
     hinge->useLimits = true;
     hinge->limits.min = -parameters.limit;
     hinge->limits.max = parameters.limit;
@@ -42,11 +46,16 @@ void Steering::awake() {
   applyAngle();
 }
 
-void Steering::applyAngle() {
+void Steering::fixedUpdate() {
+  // The joint's motor servoes the pivot to the angle: a constraint, stable at any stiffness.
   if (auto* hinge = getComponent<HingeJoint>()) {
-    hinge->spring.targetPosition = angle;
-    return;
+    float speed = parameters.velocity > 0 ? parameters.velocity * 2 : mathf::infinity;
+    hinge->motor.targetVelocity = mathf::clamp((angle - hinge->angle()) * kServoRate, -speed, speed);
   }
+}
+
+void Steering::applyAngle() {
+  if (getComponent<HingeJoint>()) return;  // the servo follows the angle each step
   transform().setLocalRotation(restRotation_ * Quaternion::angleAxis(-angle, Vector3::up()));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The steering pivot of a vehicle. Its angle (degrees, positive to the left) is turned by the
 // player's input and returned to the centre when the input is released. With a hinge joint on
-// the pivot the angle is the target of the joint's spring, so the pivot is steered physically
-// (the joint's axis is chosen so that a positive angle turns left); without one the pivot's
-// local rotation follows the angle about its up axis.
+// the pivot, the joint's motor (with the parameters' torque) servoes the pivot to the angle each
+// physics step, so the pivot is steered physically (the joint's axis is chosen so that a positive
+// angle turns left); without one the pivot's local rotation follows the angle about its up axis.
 #include <string>
 
 #include "game/wheels/parameter_codec.h"
@@ -55,6 +55,7 @@ class Steering : public platform::Component {
   void applyParameters();
 
   void awake() override;
+  void fixedUpdate() override;
 
  private:
   void applyAngle();
