@@ -64,12 +64,12 @@ TEST(ConfigFetchFaults, EveryServerFaultEndsTheFetchAndKeepsTheStore) {
     std::string logPart;   // what the log says
   };
   const Case cases[] = {
-      {Fault::Reset, 1, "WWW Error: "},
+      {Fault::Reset, 1, "WWW Error: Failure when receiving data from the peer"},
       {Fault::StallMidBody, 1, "WWW Error: timeout after 1 s"},
-      {Fault::ShortBody, 1, "WWW Error: "},
+      {Fault::ShortBody, 1, "WWW Error: Transferred a partial file"},
       {Fault::Huge, 1, "WWW Error: response larger than 8388608 bytes"},
       {Fault::RedirectLoop, 1, "WWW Error: too many redirects (more than 5)"},
-      {Fault::CutWithoutLength, 2, "ad configuration: "},
+      {Fault::CutWithoutLength, 2, "not well-formed XML"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(hardening::faultName(c.fault));
