@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "game/aircraft/wing.h"
 #include "platform/core/world.h"
@@ -57,6 +57,9 @@ static void BM_WingModelStep(benchmark::State& state) {
   int sections = 0;
   for (auto* w : wings) sections += w->SectionCount;
 
+  // Argument 0: the same step with the ground probes left out, to show their share.
+  if (state.range(0) == 0)
+    for (auto* w : wings) w->AttachedGroundEffect = nullptr;
   for (int i = 0; i < 10; ++i)  // warm the ray-test stacks
     for (auto* w : wings) w->applyForces(body);
   long before = allocations.load();
@@ -71,6 +74,6 @@ static void BM_WingModelStep(benchmark::State& state) {
   state.counters["wings"] = static_cast<double>(wings.size());
   state.counters["sections"] = sections;
 }
-BENCHMARK(BM_WingModelStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WingModelStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -106,20 +106,23 @@ void Wing::applyForces(platform::PhysicsBody& body) {
     const Vector3 P2 = C + (B - C) * LiftLineChordPosition;
     const Vector3 centre = (P1 + P2) * 0.5f;
     const Vector3 midLE = (A + B) * 0.5f, midTE = (D + C) * 0.5f;
-    const float chordLength = (midLE - midTE).magnitude();
-    const Vector3 chordDir = (midLE - midTE).normalized();
+    const Vector3 chord = midLE - midTE;
+    const float chordLength = chord.magnitude();
+    const Vector3 chordDir = chordLength > 0 ? chord / chordLength : Vector3{};
 
     // Relative wind: the body's motion, its rotation about the centre of mass, the wash.
     Vector3 air = -bodyVelocity;
     const Vector3 rArm = centre - centreOfMass;
-    Vector3 rotational = Vector3::cross(omega.normalized(), rArm.normalized()) * (-omega.magnitude() * rArm.magnitude());
-    air += rotational * damping;
+    // (w/|w| x r/|r|) x -(|w| |r|) is -(w x r), zero when either is.
+    air += Vector3::cross(omega, rArm) * -damping;
     if (wash && wash->PropWashSource && sectionFlag(wash->AffectedSections, i)) air += washAir;
     air -= r * Vector3::dot(r, air);
 
     const Vector3 airDir = air.normalized();
     AngleOfAttack = std::acos(mathf::clamp(Vector3::dot(chordDir, -airDir), -1.0f, 1.0f)) * Rad2Deg;
-    Vector3 n = Vector3::cross(chordDir, (P2 - P1).normalized()).normalized();
+    // The normal of the section's upper side; only the sign of its dot product with the wind
+    // counts, so it needs no normalising.
+    Vector3 n = Vector3::cross(chordDir, P2 - P1);
     if (mirrored) n = -n;
     if (Vector3::dot(n, airDir) < 0) AngleOfAttack = -AngleOfAttack;
 
@@ -138,13 +141,17 @@ void Wing::applyForces(platform::PhysicsBody& body) {
       drag = area * V2 * profile->CD.Evaluate(AngleOfAttack) * cdMultiplier * 0.5f * AirDensity;
       cm = profile->CM.Evaluate(AngleOfAttack);
     }
-    const Vector3 liftForce = Vector3::cross(r, air).normalized() * lift;
+    const Vector3 liftDir = Vector3::cross(r, air).normalized();
+    const Vector3 liftForce = liftDir * lift;
     const Vector3 dragForce = airDir * drag;
     const float moment = cm * chordLength * V2 * 0.645f * area;
-    const Vector3 torque = Vector3::cross(chordDir, liftForce.normalized()).normalized() * moment;
     // Lift and drag act at the same point: one application carries both.
     body.addForceAtPosition(liftForce + dragForce, centre);
-    if (moment != 0) body.addTorque(torque);
+    if (moment != 0 && lift != 0) {
+      // liftForce normalised is liftDir turned by the sign of the lift.
+      const Vector3 torque = Vector3::cross(chordDir, lift > 0 ? liftDir : -liftDir).normalized() * moment;
+      body.addTorque(torque);
+    }
   }
 }
 
