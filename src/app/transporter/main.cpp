@@ -2,6 +2,8 @@
 //   transporter                              in a window when one can be opened, else headless
 //   transporter --headless [--until-scene S] [--max-seconds T]
 //   transporter --headless --scenario FILE.json [--trace]
+//   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]
+//   options of the window: --fullscreen, --max-seconds S (real seconds of a played run)
 // Options: --assets DIR (default: ./assets), --data DIR (persistent data folder).
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,9 @@
 #include "app/transporter/scenario_runner.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#ifdef TRANSPORTER_HAS_WINDOW
+#include "app/transporter/window/window_run.h"
+#endif
 
 namespace {
 
@@ -22,6 +27,7 @@ int usage(const char* why) {
                "transporter: %s\n"
                "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S]\n"
                "       transporter --headless --scenario FILE.json [--trace]\n"
+               "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
                "       options: --assets DIR, --data DIR\n",
                why);
   return 2;
@@ -62,9 +68,9 @@ int runHeadless(const app::GameSettings& settings, const std::string& untilScene
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool headless = false, trace = false;
-  std::string scenario, untilScene, assets, data;
-  double maxSeconds = 120;
+  bool headless = false, trace = false, fullscreen = false, maxSecondsGiven = false;
+  std::string scenario, untilScene, assets, data, screenshot;
+  double maxSeconds = 120, at = -1;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* name) -> std::string {
@@ -78,7 +84,18 @@ int main(int argc, char** argv) {
     else if (a == "--trace") trace = true;
     else if (a == "--scenario") scenario = value("--scenario");
     else if (a == "--until-scene") untilScene = value("--until-scene");
-    else if (a == "--max-seconds") maxSeconds = std::atof(value("--max-seconds").c_str());
+    else if (a == "--max-seconds") {
+      maxSeconds = std::atof(value("--max-seconds").c_str());
+      maxSecondsGiven = true;
+    }
+    else if (a == "--screenshot") screenshot = value("--screenshot");
+    else if (a == "--at") {
+      char* end = nullptr;
+      std::string v = value("--at");
+      at = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(at >= 0)) return usage(("--at needs a number of seconds, got '" + v + "'").c_str());
+    }
+    else if (a == "--fullscreen") fullscreen = true;
     else if (a == "--assets") assets = value("--assets");
     else if (a == "--data") data = value("--data");
     else return usage(("unknown option " + a).c_str());
@@ -89,6 +106,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "transporter: %s\n", settings.error.c_str());
     return 2;
   }
+
+  if (!screenshot.empty() && at < 0) return usage("--screenshot needs --at SECONDS");
+  if (screenshot.empty() && at >= 0) return usage("--at belongs to --screenshot");
+#ifdef TRANSPORTER_HAS_WINDOW
+  app::WindowRunOptions window;
+  window.fullscreen = fullscreen;
+  window.trace = trace;
+  window.maxSeconds = maxSecondsGiven ? maxSeconds : 0;
+  if (!screenshot.empty()) {
+    window.screenshot = screenshot;
+    window.at = at;
+    window.scenario = scenario;
+    int status = app::runWindow(settings, window);
+    return status == app::kNoWindow ? 1 : status;
+  }
+#else
+  (void)fullscreen;
+  if (!screenshot.empty()) return usage("this build has no window front end: --screenshot is not available");
+#endif
 
   if (!scenario.empty()) {
     app::ScenarioOptions o;
@@ -106,7 +142,13 @@ int main(int argc, char** argv) {
   }
 
   if (!headless) {
-    std::fprintf(stderr, "transporter: this build has no window front end yet; running headless\n");
+#ifdef TRANSPORTER_HAS_WINDOW
+    int status = app::runWindow(settings, window);
+    if (status != app::kNoWindow) return status;
+    std::fprintf(stderr, "transporter: no window can be opened; running headless\n");
+#else
+    std::fprintf(stderr, "transporter: this build has no window front end; running headless\n");
+#endif
   }
   return runHeadless(settings, untilScene, maxSeconds, trace);
 }

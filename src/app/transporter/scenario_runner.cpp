@@ -117,6 +117,7 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
     if (options_.trace) world_->log().addSink(std::make_unique<platform::StreamLogSink>(stderr, true));
     world_->log().capture();
     ScenarioHooks::installWorld(*world_);
+    if (options_.worldReady) options_.worldReady(*world_);
     setup(setupJson, file);
     if (!scenario.contains("steps") || !scenario["steps"].is_array()) throw Failure{"\"steps\" must be a list"};
     for (auto& s : scenario["steps"]) {
@@ -134,6 +135,7 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
     result.failedStep = index;
     result.failure = "step " + std::to_string(index) + " " + shortJson(current) + " failed: " + e.what();
   }
+  if (world_ && options_.worldEnding) options_.worldEnding(*world_);
   if (world_) {
     result.gameSeconds = world_->time().unscaledTime();
     result.frames = world_->time().frameCount();

@@ -20,6 +20,10 @@ struct ScenarioOptions {
   std::string assetsDir = "assets";
   std::string dataDir;  // empty: a fresh temporary folder, removed afterwards
   bool trace = false;
+  // Called with the run's World once it is prepared, and again just before it ends (the window
+  // front end attaches itself here and takes its screenshot).
+  std::function<void(platform::World&)> worldReady;
+  std::function<void(platform::World&)> worldEnding;
 };
 
 struct ScenarioResult {

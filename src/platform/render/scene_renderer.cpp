@@ -43,7 +43,6 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec4 base = uColor;
   if (uTextured == 1) base *= texture(uTex, vUv);

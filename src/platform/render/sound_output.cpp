@@ -14,7 +14,8 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr float kClickSeconds = 0.03f;
 }  // namespace
 
-SoundOutput::SoundOutput(Log& log) {
+SoundOutput::SoundOutput(Log& log, bool openDevice) {
+  if (!openDevice) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.info(std::string("no audio device: ") + SDL_GetError() + "; sound is silent");
     return;

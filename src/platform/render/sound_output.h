@@ -13,12 +13,15 @@ enum class LoopSound { Engine = 0, Hum = 1 };
 
 class SoundOutput {
  public:
-  explicit SoundOutput(Log& log);
+  // openDevice false: only mix() produces sound (tests).
+  explicit SoundOutput(Log& log, bool openDevice = true);
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;
 
   bool audible() const { return device_ != 0; }
+  float loopVolume(LoopSound loop) const { return volume_[static_cast<int>(loop)].load(); }
+  float loopPitch(LoopSound loop) const { return pitch_[static_cast<int>(loop)].load(); }
   void click();
   // volume 0 stops the loop.
   void setLoop(LoopSound loop, float pitch, float volume);

@@ -9,6 +9,7 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/audio_bridge.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_texture_cache.h"
 #include "platform/render/overlay_renderer.h"
@@ -25,7 +26,6 @@ namespace platform {
 void FrontEndHook::afterGui() {
   if (!frontEnd || !drawing) return;
   frontEnd->draw();
-  if (afterDraw) afterDraw(afterDrawContext, *frontEnd);
 }
 
 WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
@@ -71,7 +71,10 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
-  if (options_.sound) sound_ = std::make_unique<SoundOutput>(world_.log());
+  if (options_.sound) {
+    sound_ = std::make_unique<SoundOutput>(world_.log());
+    audio_ = std::make_unique<AudioBridge>(world_, *sound_);
+  }
 
   FrontEndHook& hook = world_.system<FrontEndHook>();
   hook.frontEnd = this;
@@ -81,6 +84,7 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
 
 WindowFrontEnd::~WindowFrontEnd() {
   if (FrontEndHook* hook = world_.findSystem<FrontEndHook>(); hook && hook->frontEnd == this) hook->frontEnd = nullptr;
+  audio_.reset();
   sound_.reset();
   overlays_.reset();
   ui_.reset();
@@ -224,6 +228,7 @@ void WindowFrontEnd::pointerMoved(Vector2 topLeft) {
 void WindowFrontEnd::draw() {
   auto start = std::chrono::steady_clock::now();
   SDL_GL_MakeCurrent(window_, gl_);
+  if (audio_) audio_->update();
   scene_->render(width_, height_);
 
   ImGuiIO& io = ImGui::GetIO();

@@ -23,6 +23,7 @@ class SceneRenderer;
 class UiRenderer;
 class OverlayRenderer;
 class SoundOutput;
+class AudioBridge;
 class WindowFrontEnd;
 
 struct WindowOptions {
@@ -48,10 +49,7 @@ class FrontEndHook final : public WorldSystem {
   void afterGui() override;
 
   WindowFrontEnd* frontEnd = nullptr;
-  bool drawing = true;
-  // Runs after drawing, before the picture is shown (screenshots read it here).
-  void (*afterDraw)(void* context, WindowFrontEnd& frontEnd) = nullptr;
-  void* afterDrawContext = nullptr;
+  bool drawing = true;  // off: frames run without drawing (screenshots draw only the last one)
 };
 
 class WindowFrontEnd {
@@ -96,6 +94,7 @@ class WindowFrontEnd {
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<OverlayRenderer> overlays_;
   std::unique_ptr<SoundOutput> sound_;
+  std::unique_ptr<AudioBridge> audio_;
   bool captured_ = false;  // the pointer went down on an overlay
   bool mouseDown_ = false;
   long long fingers_[10] = {};
