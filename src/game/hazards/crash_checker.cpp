@@ -8,6 +8,8 @@
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/configurable_joint.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
@@ -42,6 +44,10 @@ void CrashChecker::awake() {
 }
 
 void CrashChecker::setOwnBodyKinematic(bool kinematic) {
+  // A kinematic sensor follows the rider; the joint that carries it while it is dynamic would
+  // otherwise tie the vehicle to a body that cannot move, so it rests meanwhile.
+  for (ConfigurableJoint* j : gameObject().getComponents<ConfigurableJoint>()) j->setEnabled(!kinematic);
+  for (HingeJoint* j : gameObject().getComponents<HingeJoint>()) j->setEnabled(!kinematic);
   if (auto* body = getComponent<Rigidbody>()) body->setKinematic(kinematic);
 }
 
