@@ -106,6 +106,9 @@ def transporter(level):
         {"name": "OnLift", "children": on_lift},
         {"name": "DeckPoints", "children": deck_points},
         box("Blast", [0, 0, 0], active=False),
+        # Crash barriers behind the cars' start: touching one fails the mission.
+        {"name": "Hazards", "children": [box("Barrier%d" % l, [x, 1, -30], [5, 2, 1], tag="fails",
+                                             scale=[5, 2, 1]) for l, x in enumerate(LIFT_X)]},
     ]
     truck = {
         "name": "Truck_Color02(Clone)", "position": TRUCK_AT,
@@ -247,10 +250,7 @@ def scenario(level):
     else:
         steps += [{"seconds": 15.2}]
     steps += [{"expect_active": "Canvas/Success"}]
-    prefs = {"CurrentLevel": level, "LevelOpen": level, "patterncounter": 2, "RateUsPanelCheck": 1}
-    for l in range(1, 16):
-        prefs["CarCount_Level%d" % l] = FIRST_CAR[(l - 1) % 5]
-        prefs["LiftCount_Level%d" % l] = FIRST_LIFT[(l - 1) % 5]
+    prefs = level_prefs(level)
     return {"name": "transport level %d: the trailer unfolds, each car is driven onto its lift, sent to its "
                     "deck and driven to its place%s; the success panel follows" %
                     (level, ", then the loaded truck is driven to its parking" if level in TRUCK_LEVELS else ""),
@@ -258,13 +258,83 @@ def scenario(level):
             "steps": steps}
 
 
+def level_prefs(level):
+    prefs = {"CurrentLevel": level, "LevelOpen": level, "patterncounter": 2, "RateUsPanelCheck": 1}
+    for l in range(1, 16):
+        prefs["CarCount_Level%d" % l] = FIRST_CAR[(l - 1) % 5]
+        prefs["LiftCount_Level%d" % l] = FIRST_LIFT[(l - 1) % 5]
+    return prefs
+
+
+START = [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}, {"click": "Canvas/Transport/AnimButton"},
+         {"seconds": 18.2}]
+
+FAILURE_PATHS = {
+    "transport_wrong_floor": {
+        "name": "transport: a wrong floor shows the lift message and brings the floor buttons back; the right "
+                "floor then puts the car on the deck",
+        "setup": {"prefs": level_prefs(1), "scene": "level1"},
+        "steps": START + drive_until("liftempty", False) + [
+            {"click": "Canvas/Transport/Floor2"},
+            {"expect_active": "Canvas/Transport/Floor3", "value": False},
+            {"seconds": 15.2},
+            {"expect_active": "Canvas/LiftMessage"},
+            {"expect_active": "Canvas/Transport/Floor2"},
+            {"expect_active": "Canvas/Transport/Floor6"},
+            {"expect_active": "Transporter/DeckPoints/DeckPoint0", "value": False},
+            {"click": "Canvas/LiftMessage/Ok"},
+            {"click": "Canvas/Transport/Floor3"},
+            {"seconds": 15.2},
+            {"expect_log": "aplicationnnnnn"},
+            {"expect_active": "Transporter/DeckPoints/DeckPoint0"}]},
+    "transport_hazard_fail": {
+        "name": "transport: reversing into a crash barrier blasts the car and opens the failed panel once, "
+                "3 s later",
+        "setup": {"prefs": level_prefs(2), "scene": "level2"},
+        "steps": START + [
+            {"axis": {"Vertical": -1}},
+            {"until": {"expect_log": "Boom"}, "within": 10},
+            {"axis": {"Vertical": 0}},
+            {"expect_active": "Transporter/Blast"},
+            {"expect_active": "Canvas/Failed", "value": False},
+            {"seconds": 3.2},
+            {"expect_active": "Canvas/Failed"},
+            {"expect_field": {"type": "GameDialogs", "field": "diaCalled", "equals": True}}]},
+    "transport_leave_destination": {
+        "name": "transport: the truck leaving its parking just before the bar is full empties the bar; "
+                "back inside it fills from the start",
+        "setup": {"prefs": level_prefs(5), "scene": "level5"},
+        "steps": START + drive_until("liftempty", False) + [
+            {"click": "Canvas/Transport/Floor4"},
+            {"seconds": 16.2}] + drive_until("liftempty", True) + [
+            {"expect_active": "Transporter/TruckParking"},
+            {"place": {"object": "Transporter/Truck_Color02(Clone)", "position": [52, 0.1, 85]}},
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 1},
+            {"seconds": 3.9},
+            {"expect_active": "Canvas/ParkBar"},
+            {"place": {"object": "Transporter/Truck_Color02(Clone)", "position": [52, 0.1, 45]}},
+            {"seconds": 0.5},
+            {"expect_active": "Canvas/ParkBar", "value": False},
+            {"place": {"object": "Transporter/Truck_Color02(Clone)", "position": [52, 0.1, 85]}},
+            {"seconds": 3.9},
+            {"expect_field": {"type": "CarDetection1", "field": "loopcheck", "equals": True}},
+            {"seconds": 0.3},
+            {"expect_field": {"type": "CarDetection1", "field": "loopcheck", "equals": False}}]},
+}
+
+
+def write_json(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def main():
     for level in range(1, 16):
         patch_scene(level)
-        path = os.path.join(ROOT, "tests", "scenarios", "transport_level%d.json" % level)
-        with open(path, "w") as f:
-            json.dump(scenario(level), f, indent=1)
-            f.write("\n")
+        write_json(os.path.join(ROOT, "tests", "scenarios", "transport_level%d.json" % level), scenario(level))
+    for name, data in FAILURE_PATHS.items():
+        write_json(os.path.join(ROOT, "tests", "scenarios", name + ".json"), data)
 
 
 if __name__ == "__main__":
