@@ -20,7 +20,7 @@ class CargoPlaneTest : public ::testing::Test {
   CargoPlaneTest() : world(options()) {
     world.log().capture();
     platform::GameObject& ground = world.createObject("Ground");
-    ground.transform().setLocalScale({400, 1, 600});
+    ground.transform().setLocalScale({2000, 1, 2000});
     ground.addComponent<platform::MeshCollider>().primitive = "plane";
     plane = &world.instantiate(platform::PrefabRef{"cargo_plane"}, {0, 1.25f, -1500}, {});
     aircraft = plane->getComponent<Aircraft>();
@@ -104,6 +104,28 @@ TEST_F(CargoPlaneTest, TurnsOnTheAileronsAndStallsAboveFifteenDegrees) {
   });
   EXPECT_GT(maxAoa, 15);
   EXPECT_TRUE(sinking) << "beyond the stall the plane drops";
+}
+
+TEST_F(CargoPlaneTest, LandsAndBrakesToAStop) {
+  startEngines();
+  axis("Throttle", 1);
+  ASSERT_GT(fly(60, [&] { return aircraft->GetAltitude() > 500; }), 0);
+  // Power back and a pilot on the elevator holding a gentle descent, flattened near the ground.
+  axis("Throttle", 0.3f);
+  double touchdown = fly(180, [&] {
+    float target = aircraft->GetAltitude() > 40 ? -500.0f : -150.0f;
+    axis("Pitch", platform::mathf::clamp((target - aircraft->GetRateOfClimbFPM()) / 1500, -0.5f, 0.5f));
+    return plane->transform().position().y < 1.6f;
+  });
+  ASSERT_GT(touchdown, 0) << "no touchdown";
+  EXPECT_GT(aircraft->GetRateOfClimbFPM(), -900) << "a landing, not a crash";
+  axis("Throttle", 0);
+  axis("Pitch", 0);
+  world.system<platform::Input>().setVirtualButton("Brake", true);
+  double stopped = fly(60, [&] { return aircraft->GetAirspeedKnots() < 1; });
+  EXPECT_GT(stopped, 0) << "the brakes stop it";
+  float bank = platform::mathf::deltaAngle(0, plane->transform().eulerAngles().z);
+  EXPECT_LT(std::fabs(bank), 5);
 }
 
 }  // namespace
