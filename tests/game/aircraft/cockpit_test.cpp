@@ -3,7 +3,10 @@
 #include "game/aircraft/aircraft.h"
 #include "game/aircraft/landing_gear.h"
 #include "game/aircraft/needle_instrument.h"
+#include "game/aircraft/orbit_cam.h"
+#include "game/aircraft/tower_cam.h"
 #include "game/aircraft/velocity_cam.h"
+#include "platform/core/camera.h"
 #include "platform/anim/animation.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/text.h"
@@ -76,6 +79,34 @@ TEST_F(AircraftTest, ChangeCamTogglesTheArrowAndWrapsAndAVelocityCamIsPlacedOnce
   EXPECT_EQ(aircraft.CurrentCameraIndex, 0);
   EXPECT_TRUE(aircraft.AircraftCameras[0]->CameraActive);
   EXPECT_FALSE(fly.CameraActive);
+}
+
+TEST_F(AircraftTest, ChaseAndTowerViewsPlaceTheMainCamera) {
+  platform::GameObject& main = world.createObject("Main Camera");
+  main.setTag("MainCamera");
+  main.addComponent<platform::Camera>();
+  platform::GameObject& plane = root({5, 100, 0});
+  plane.transform().setRotation(platform::Quaternion::euler(-20, 90, 0));  // nose up, heading east
+  auto& aircraft = plane.addComponent<Aircraft>();
+  auto& chaseObject = child(plane, "Chase");
+  chaseObject.addComponent<platform::Camera>().fieldOfView = 40;
+  chaseObject.addComponent<OrbitCam>();
+  auto& towerObject = child(plane, "Tower");
+  towerObject.transform().setLocalPosition({0, -90, 50});
+  towerObject.addComponent<platform::Camera>();
+  towerObject.addComponent<TowerCam>();
+  world.runFrames(1);
+  // Behind by 10 m along the flattened heading and 2 m up, with the chase lens.
+  EXPECT_NEAR((main.transform().position() - Vector3{-5, 102, 0}).magnitude(), 0, 1e-3f);
+  EXPECT_FLOAT_EQ(main.getComponent<platform::Camera>()->fieldOfView, 40);
+  Vector3 tower = towerObject.transform().position();
+  aircraft.ChangeCam();
+  plane.transform().setPosition({300, 120, 0});
+  world.runFrames(1);
+  EXPECT_NEAR((towerObject.transform().position() - tower).magnitude(), 0, 1e-3f) << "the tower stays put";
+  EXPECT_NEAR((main.transform().position() - tower).magnitude(), 0, 1e-3f);
+  Vector3 look = main.transform().forward();
+  EXPECT_GT(Vector3::dot(look, (Vector3{300, 120, 0} - tower).normalized()), 0.999f);
 }
 
 TEST_F(AircraftTest, GearTogglesWheelsAndDragAtThePressAndASecondQuickPressReverses) {
