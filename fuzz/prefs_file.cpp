@@ -23,14 +23,20 @@ using platform::PrefsMap;
 
 namespace {
 
-const std::string& folder() {
-  static const std::string dir = [] {
+// A temporary folder for the whole run, removed at exit.
+struct TempFolder {
+  std::string path;
+  TempFolder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "fuzz-prefs-XXXXXX").string();
     FUZZ_CHECK(mkdtemp(tmpl.data()) != nullptr, "cannot create a temporary folder");
-    std::atexit([] { std::filesystem::remove_all(folder()); });
-    return tmpl;
-  }();
-  return dir;
+    path = tmpl;
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+const std::string& folder() {
+  static const TempFolder dir;
+  return dir.path;
 }
 
 void writeFile(const std::string& path, std::string_view bytes) {

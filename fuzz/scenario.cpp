@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/transporter/scenario_runner.h"
+#include "platform/core/world.h"
 #include "fuzz_check.h"
 
 using nlohmann::json;

@@ -18,18 +18,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& assets() {
-  static const fs::path dir = [] {
+// A temporary assets folder for the whole run, removed at exit.
+struct AssetsFolder {
+  fs::path path;
+  AssetsFolder() {
     std::string tmpl = (fs::temp_directory_path() / "fuzz-scene-XXXXXX").string();
     FUZZ_CHECK(mkdtemp(tmpl.data()) != nullptr, "cannot create a temporary folder");
-    fs::create_directories(fs::path(tmpl) / "scenes");
-    fs::create_directories(fs::path(tmpl) / "prefabs");
-    std::ofstream(fs::path(tmpl) / "build.json")
-        << R"({"scenes": [{"name": "Fuzz", "file": "scenes/fuzz.scene.json"}]})";
-    std::atexit([] { fs::remove_all(assets()); });
-    return fs::path(tmpl);
-  }();
-  return dir;
+    path = tmpl;
+    fs::create_directories(path / "scenes");
+    fs::create_directories(path / "prefabs");
+    std::ofstream(path / "build.json") << R"({"scenes": [{"name": "Fuzz", "file": "scenes/fuzz.scene.json"}]})";
+  }
+  ~AssetsFolder() { fs::remove_all(path); }
+};
+
+const fs::path& assets() {
+  static const AssetsFolder dir;
+  return dir.path;
 }
 
 void put(const fs::path& path, std::string_view text) {
