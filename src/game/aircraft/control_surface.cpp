@@ -27,8 +27,9 @@ void ControlSurface::ModifyWingGeometry(int SectionIndex, Vector3& PointA, Vecto
   if (!sectionFlag(AffectedSections, SectionIndex)) return;
   WingRootAileronHingePos = PointD + (PointA - PointD) * RootHingeDistanceFromTrailingEdge;
   WingTipAileronHingePos = PointC + (PointB - PointC) * TipHingeDistanceFromTrailingEdge;
-  Vector3 hingeAxis = (WingTipAileronHingePos - WingRootAileronHingePos).normalized();
-  Quaternion q = Quaternion::angleAxis(CurrentDeflection, hingeAxis);
+  if (CurrentDeflection == 0) return;  // no turn: C and D stay where they are
+  // angleAxis normalises the hinge axis itself.
+  Quaternion q = Quaternion::angleAxis(CurrentDeflection, WingTipAileronHingePos - WingRootAileronHingePos);
   PointD = WingRootAileronHingePos + q * (PointD - WingRootAileronHingePos);
   PointC = WingTipAileronHingePos + q * (PointC - WingTipAileronHingePos);
 }

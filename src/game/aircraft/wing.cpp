@@ -118,7 +118,11 @@ void Wing::applyForces(platform::PhysicsBody& body) {
     if (wash && wash->PropWashSource && sectionFlag(wash->AffectedSections, i)) air += washAir;
     air -= r * Vector3::dot(r, air);
 
-    const Vector3 airDir = air.normalized();
+    // One square root serves the wind's direction, its speed and the lift direction.
+    const float V2 = air.sqrMagnitude();
+    const float V = std::sqrt(V2);
+    const float invV = V > 1e-5f ? 1 / V : 0.0f;
+    const Vector3 airDir = air * invV;
     AngleOfAttack = std::acos(mathf::clamp(Vector3::dot(chordDir, -airDir), -1.0f, 1.0f)) * Rad2Deg;
     // The normal of the section's upper side; only the sign of its dot product with the wind
     // counts, so it needs no normalising.
@@ -130,7 +134,6 @@ void Wing::applyForces(platform::PhysicsBody& body) {
     if (ground) ground->GetGroundEffectCoefficients(A, B, C, D, clMultiplier, cdMultiplier);
 
     const float area = CalculateArea(A, B, C, D);
-    const float V2 = air.sqrMagnitude();
     float lift, drag, cm;
     if (!profile) {
       lift = V2 * clMultiplier * (AngleOfAttack * Deg2Rad * FlatPlateLiftSlope) * area * 0.5f * AirDensity;
@@ -141,7 +144,8 @@ void Wing::applyForces(platform::PhysicsBody& body) {
       drag = area * V2 * profile->CD.Evaluate(AngleOfAttack) * cdMultiplier * 0.5f * AirDensity;
       cm = profile->CM.Evaluate(AngleOfAttack);
     }
-    const Vector3 liftDir = Vector3::cross(r, air).normalized();
+    // r is a unit vector across the wind (its spanwise part is gone), so |r x air| = |air|.
+    const Vector3 liftDir = Vector3::cross(r, air) * invV;
     const Vector3 liftForce = liftDir * lift;
     const Vector3 dragForce = airDir * drag;
     const float moment = cm * chordLength * V2 * 0.645f * area;
