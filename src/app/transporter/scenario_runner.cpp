@@ -96,7 +96,12 @@ ScenarioResult ScenarioRunner::runFile(const std::string& path) {
 
 ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file) {
   ScenarioResult result;
-  result.name = scenario.value("name", file);
+  // Not scenario.value(): it raises on a document that is not an object or a name that is not
+  // a text, which the checks below report as a failed setup.
+  result.name = file;
+  if (scenario.is_object() && scenario.contains("name") && scenario["name"].is_string()) {
+    result.name = scenario["name"].get<std::string>();
+  }
   auto wallStart = std::chrono::steady_clock::now();
   bool ownData = options_.dataDir.empty();
   std::string dataDir = ownData ? makeTempDir() : options_.dataDir;

@@ -37,6 +37,9 @@ json SceneLoader::parseJson(const std::string& text, const std::string& file) {
     std::string what = e.what();
     if (auto p = what.find("syntax error"); p != std::string::npos) what = what.substr(p);
     throw SceneError(file + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " + what);
+  } catch (const json::exception& e) {
+    // The reader's other refusals, e.g. a number too large for a double (1E400).
+    throw SceneError(file + ": " + e.what());
   }
 }
 
