@@ -113,6 +113,11 @@ bool WindowFrontEnd::pumpEvents() {
     if (e.type == SDL_QUIT) open = false;
     handleEvent(e);
   }
+  Input& input = world_.system<Input>();
+  input.setVirtualAxis("Mouse X", mouseDx_ * 0.1f);
+  input.setVirtualAxis("Mouse Y", -mouseDy_ * 0.1f);
+  input.setVirtualAxis("Mouse ScrollWheel", wheel_ * 0.1f);
+  mouseDx_ = mouseDy_ = wheel_ = 0;
   return open;
 }
 
@@ -145,7 +150,12 @@ void WindowFrontEnd::handleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      mouseDx_ += static_cast<float>(e.motion.xrel);
+      mouseDy_ += static_cast<float>(e.motion.yrel);
       pointerMoved({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel_ += static_cast<float>(e.wheel.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

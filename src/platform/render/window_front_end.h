@@ -60,7 +60,8 @@ class WindowFrontEnd {
   WindowFrontEnd(const WindowFrontEnd&) = delete;
   WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-  // Turns pending window events into input; false once the window was closed.
+  // Turns pending window events into input, including the "Mouse X", "Mouse Y" and
+  // "Mouse ScrollWheel" axes (0.1 per pixel or notch); false once the window was closed.
   bool pumpEvents();
   void handleEvent(const SDL_Event& event);
   // Draws the current state of the world into the back buffer.
@@ -99,6 +100,7 @@ class WindowFrontEnd {
   bool mouseDown_ = false;
   long long fingers_[10] = {};
   bool fingerUsed_[10] = {};
+  float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;  // since the previous frame, for the mouse axes
   double lastDrawSeconds_ = 0;
   bool imguiReady_ = false;
 };

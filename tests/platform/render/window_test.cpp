@@ -22,8 +22,8 @@ class GuiProbe : public Component {
     Gui& gui = world().system<Gui>();
     GuiStyle style;
     style.fontSize = 40;
-    gui.label({500, 200, 300, 50}, "HELLO", style);
-    if (gui.button({500, 300, 200, 60}, "Again", style)) ++pressed;
+    gui.label({900, 200, 300, 50}, "HELLO", style);
+    if (gui.button({900, 300, 200, 60}, "Again", style)) ++pressed;
   }
 };
 
@@ -59,7 +59,7 @@ TEST_F(WindowFixture, DrawsTheSceneTheCanvasAndTheImmediateModeUi) {
   // show: the one facing the sun bright, the one at a grazing angle dimmer, the one turned away
   // lit by the ambient term only (0.9 x 0.35 of full red).
   EXPECT_EQ(countNear(shot, 0, 0, 20, 20, 51, 76, 128, 3), 400);
-  Rgba32 front = shot.getPixel(600, 340), side = shot.getPixel(690, 360), bottom = shot.getPixel(630, 415);
+  Rgba32 front = shot.getPixel(600, 340), side = shot.getPixel(690, 360), bottom = shot.getPixel(610, 416);
   for (Rgba32 p : {front, side, bottom}) {
     EXPECT_GT(p.r, 60);
     EXPECT_LT(p.g, 40);
@@ -81,8 +81,8 @@ TEST_F(WindowFixture, DrawsTheSceneTheCanvasAndTheImmediateModeUi) {
   EXPECT_EQ(countNear(shot, 1045, 45, 1235, 95, 0, 255, 0, 60), 0);
 
   // The immediate-mode label and button.
-  EXPECT_GT(countNear(shot, 500, 200, 800, 250, 255, 255, 255, 60), 100);
-  EXPECT_GT(countNear(shot, 500, 300, 700, 360, 60, 60, 60, 12), 3000);
+  EXPECT_GT(countNear(shot, 900, 200, 1200, 250, 255, 255, 255, 60), 100);
+  EXPECT_GT(countNear(shot, 900, 300, 1100, 360, 60, 60, 60, 12), 3000);
 }
 
 // The mouse is touch pointer 0 on a phone platform and the mouse on a desktop one; either way a
@@ -104,8 +104,8 @@ TEST_F(WindowFixture, ClicksAndKeysReachTheGame) {
     EXPECT_EQ(clicks, 1) << platformName;
 
     // A press and release between two frames still makes one click, on the immediate-mode button.
-    frontEnd_->handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 600, 330));
-    frontEnd_->handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 600, 330));
+    frontEnd_->handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, 1000, 330));
+    frontEnd_->handleEvent(mouseButton(SDL_MOUSEBUTTONUP, 1000, 330));
     frame();
     frame();
     EXPECT_EQ(probe.pressed, 1) << platformName;
