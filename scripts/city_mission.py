@@ -87,9 +87,43 @@ def mission():
                                  enumerate([[-40, 0.1, 0], [-40, 0.1, 30], [-20, 0.1, 30], [-20, 0.1, 0]])])
     bus = obj("Bus", [-40, 0.1, 0], [{"type": "CharterScript", "speed": 6, "pathsGiven": M + "Traffic/Path",
                                       "frontoffSets": [0, 1, 0]}])
-    return obj(MARK, children=[truck, dummy_truck, ambush, story, soldier, entry,
+    lift = lift_objects()
+    return obj(MARK, children=lift + [truck, dummy_truck, ambush, story, soldier, entry,
                                obj("Prisoners", children=[obj("Gate", [20, 0.1, 12])] + prisoners),
                                loading, seated, obj("Traffic", children=[path, bus])])
+
+
+LIFT_X = -70.0
+STOP_NAMES = ["level%d" % (k + 1) for k in range(10)] + ["ground"]
+
+
+def lift_objects():
+    """The multi-storey lift (stops 4 m apart, ground at index 10), its door colliders, the exit
+    trigger that sends it down and the door trigger, and a sliding garage door."""
+    stops = [obj("Stop%d" % k, [LIFT_X, 0.0 if k == 10 else 4.0 * (k + 1), 0]) for k in range(11)]
+    cols = [obj("DoorCol%d" % k, [LIFT_X, 0.0 if k == 10 else 4.0 * (k + 1), -3], active=False) for k in range(11)]
+    lift = obj("Lift", [LIFT_X, 0, 0], [{
+        "type": "check", "liftpos": [M + "LiftStops/Stop%d" % k for k in range(11)], "startpos": M + "LiftStops/Stop10",
+        "doorcols": [M + "LiftDoors/DoorCol%d" % k for k in range(11)], "front_door_col": M + "LiftFront",
+        "back_door_col": M + "LiftBack", "eleve": "Canvas/City/LiftButtons"}], tag="LIft")
+    exit_trigger = obj("LiftExit", [LIFT_X, 1.5, 6], [trigger([4, 3, 2]), {"type": "MainScript",
+                                                                           "f1": M + "LiftMarker"}])
+    door_trigger = obj("LiftDoorTrigger", [LIFT_X, 1.5, -6], [trigger([4, 3, 2]), {
+        "type": "door1", "thedoor": M + "LiftDoor", "elevator": M + "Lift"}])
+    garage = obj("GarageDoor", [LIFT_X + 10, 2, -10], [{"type": "DoorOpen", "startpos1": M + "GarageClosed",
+                                                         "endpos1": M + "GarageOpen"}])
+    return [obj("LiftStops", children=stops), obj("LiftDoors", children=cols), lift,
+            obj("LiftFront", [LIFT_X, 1, -3], active=False), obj("LiftBack", [LIFT_X, 1, 3], active=False),
+            obj("LiftMarker", [LIFT_X, 3, 6]), obj("LiftDoor", [LIFT_X, 1, -4]), exit_trigger, door_trigger,
+            obj("GarageClosed", [LIFT_X + 10, 2, -10]), obj("GarageOpen", [LIFT_X + 10, 6, -10]), garage]
+
+
+def small_button(name, x, y, label, target, component, method):
+    return obj(name, components=[
+        {"type": "RectTransform", "anchoredPosition": [x, y], "sizeDelta": [90, 50]}, {"type": "Image"},
+        {"type": "Button", "onClick": [{"target": target, "component": component, "method": method}]}],
+        children=[obj("Label", components=[{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [90, 50]},
+                                           {"type": "Text", "text": label, "fontSize": 18, "alignment": 4}])])
 
 
 def ui():
@@ -101,7 +135,12 @@ def ui():
         active=False)
     full = {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [0, 0], "anchorMin": [0, 0],
             "anchorMax": [1, 1]}
-    return [obj("City", components=[full], children=[button]), obj("OnFoot", components=[full], active=False)]
+    lift_buttons = obj("LiftButtons", components=[full], children=[
+        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -560 + 100 * k, 300,
+                     str(k + 1) if k < 10 else "G", M + "Lift", "check", STOP_NAMES[k]) for k in range(11)])
+    garage = small_button("OpenGarage", 560, 300, "OPEN", M + "GarageDoor", "DoorOpen", "open")
+    return [obj("City", components=[full], children=[button, lift_buttons, garage]),
+            obj("OnFoot", components=[full], active=False)]
 
 
 def patch_scene():
@@ -121,7 +160,7 @@ def patch_scene():
 def scenario():
     return {
         "name": "The City: the army truck driven into the ambush plays the 20 s cut-scene; the soldier "
-                "at the truck entry re-enters the truck; the prisoners have boarded meanwhile",
+                "at the truck entry re-enters the truck; the prisoners have boarded meanwhile; the lift rises to floor 3 and the garage door opens",
         "setup": {"scene": "The City 1"},
         "steps": [
             {"frames": 1},
@@ -149,6 +188,16 @@ def scenario():
             {"expect_log": "Soldier5"},
             {"expect_active": M + "Seated/D6"},
             {"expect_active": M + "Prisoners/P6", "value": False},
+            # The lift: floor 3 is 12 m up at 2 m/s, and becomes the resting stop.
+            {"click": "Canvas/City/LiftButtons/Floor3"},
+            {"expect_log": "floor3"},
+            {"expect_active": "Canvas/City/LiftButtons", "value": False},
+            {"expect_active": M + "LiftDoors/DoorCol2"},
+            {"seconds": 6.2},
+            {"expect_field": {"type": "check", "field": "startpos", "equals": M + "LiftStops/Stop2"}},
+            {"click": "Canvas/City/OpenGarage"},
+            {"seconds": 2.2},
+            {"expect_field": {"type": "DoorOpen", "field": "manage", "equals": True}},
         ]}
 
 
