@@ -72,12 +72,18 @@ def patch_scene():
             for car in o["children"]:
                 if not car["name"].startswith("Car"):
                     continue
-                car["components"] = [c for c in car["components"] if c["type"] != "VehicleDrive"]
+                car["components"] = [c for c in car["components"] if c["type"] not in ("VehicleDrive", "msfail")]
                 car["components"].append({"type": "VehicleDrive", "maxSpeed": 10})
+                car["components"].append({"type": "msfail", "blast": MARK + "/Blast"})
                 car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
                 car["children"].append({"name": "parkcol(Clone)", "position": [0, 0.9, 0],
                                         "components": [{"type": "BoxCollider", "size": [1.8, 1.4, 4.2]}]})
-    objs.append({"name": MARK, "children": [destination(level) for level in sorted(LEVELS)]})
+    # Crash barriers tagged "fails" behind each level car's start, and the blast they set off.
+    barriers = [{"name": "Barrier%d" % level, "tag": "fails", "position": [start[0], 1, start[2] - 15],
+                 "scale": [5, 2, 1], "components": [{"type": "BoxCollider", "size": [5, 2, 1]}]}
+                for level, (_, start, _) in sorted(LEVELS.items())]
+    objs.append({"name": MARK, "children": [destination(level) for level in sorted(LEVELS)] + barriers +
+                 [{"name": "Blast", "active": False}]})
     scene["objects"] = objs
     with open(SCENE, "w") as f:
         json.dump(scene, f, indent=1)
@@ -107,8 +113,26 @@ def scenario(level):
             "steps": steps}
 
 
+HAZARD = {
+    "name": "level 1: reversing into a crash barrier blasts the car and opens the failed panel once, 3 s later",
+    "setup": {"prefs": {"CurrentLevel": 1, "LevelOpen": 1, "RateUsPanelCheck": 1}, "scene": "Final"},
+    "steps": [{"frames": 1},
+              {"click": "Canvas/MissionDialog/Start"},
+              {"axis": {"Vertical": -1}},
+              {"until": {"expect_log": "Boom"}, "within": 10},
+              {"axis": {"Vertical": 0}},
+              {"expect_active": MARK + "/Blast"},
+              {"expect_active": "Canvas/Failed", "value": False},
+              {"seconds": 3.2},
+              {"expect_active": "Canvas/Failed"},
+              {"expect_active": "Canvas/Success", "value": False}]}
+
+
 def main():
     patch_scene()
+    with open(os.path.join(ROOT, "tests", "scenarios", "transport_final_hazard.json"), "w") as f:
+        json.dump(HAZARD, f, indent=1)
+        f.write("\n")
     for level in sorted(LEVELS):
         path = os.path.join(ROOT, "tests", "scenarios", "transport_final_level%d.json" % level)
         with open(path, "w") as f:
