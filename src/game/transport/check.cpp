@@ -1,6 +1,5 @@
 #include "game/transport/check.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/transport/mission_dialogs.h"
@@ -49,16 +48,9 @@ void check::down() {
   strtodest = distanceBetween(endpos.get(), startpos.get());
 }
 
-void check::travel(platform::GameObject* from, platform::GameObject* to, float unitsPerSecond) {
-  if (!from || !to || strtodest <= 0) return;  // no travel: the lift stays where it is
-  const float f = static_cast<float>(world().time().time() - starttime) / strtodest * unitsPerSecond;
-  transform().setPosition(platform::Vector3::lerp(from->transform().position(), to->transform().position(),
-                                                  std::clamp(f, 0.0f, 1.0f)));
-}
-
 void check::update() {
   if (manage) {
-    travel(startpos.get(), endpos.get(), 2);
+    travelBetween(gameObject(), startpos.get(), endpos.get(), world().time().time() - starttime, strtodest, 2);
     platform::GameObject* end = endpos.get();
     if (!end) return;
     const platform::Vector3 endLocal = end->transform().localPosition();
@@ -71,7 +63,7 @@ void check::update() {
       }
     }
   } else if (manage1) {
-    travel(endpos.get(), startpos.get(), 5);
+    travelBetween(gameObject(), endpos.get(), startpos.get(), world().time().time() - starttime, strtodest, 5);
     log("floor2");
   }
 }

@@ -42,8 +42,6 @@ class check : public platform::Component {
 
  private:
   void floorButton(int stop);
-  // The lift between `from` and `to` after `unitsPerSecond` travel since `starttime`.
-  void travel(platform::GameObject* from, platform::GameObject* to, float unitsPerSecond);
 };
 
 }  // namespace game

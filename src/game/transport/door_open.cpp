@@ -1,7 +1,6 @@
 #include "game/transport/door_open.h"
 
-#include <algorithm>
-
+#include "game/transport/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 
@@ -28,11 +27,8 @@ void DoorOpen::update() {
   if (!manage && !manage1) return;
   platform::GameObject* closed = startpos1.get();
   platform::GameObject* opened = endpos1.get();
-  if (!closed || !opened || strtodest <= 0) return;
-  const float f = std::clamp(static_cast<float>(world().time().time() - starttime) / strtodest * 2, 0.0f, 1.0f);
-  platform::GameObject* from = manage ? closed : opened;
-  platform::GameObject* to = manage ? opened : closed;
-  transform().setPosition(platform::Vector3::lerp(from->transform().position(), to->transform().position(), f));
+  travelBetween(gameObject(), manage ? closed : opened, manage ? opened : closed, world().time().time() - starttime,
+                strtodest, 2);
 }
 
 }  // namespace game

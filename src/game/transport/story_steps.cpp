@@ -1,5 +1,7 @@
 #include "game/transport/story_steps.h"
 
+#include <algorithm>
+
 #include "platform/core/type_registry.h"
 
 namespace game {
@@ -40,6 +42,14 @@ platform::GameObject* fieldEntry(platform::Component* owner, std::string_view fi
     return i < children.size() ? children[i].get() : nullptr;
   }
   return nullptr;
+}
+
+void travelBetween(platform::GameObject& object, platform::GameObject* from, platform::GameObject* to,
+                   double elapsed, float distance, float unitsPerSecond) {
+  if (!from || !to || distance <= 0) return;
+  const float f = std::clamp(static_cast<float>(elapsed) / distance * unitsPerSecond, 0.0f, 1.0f);
+  object.transform().setPosition(
+      platform::Vector3::lerp(from->transform().position(), to->transform().position(), f));
 }
 
 void startWalking(platform::GameObject* object) {

@@ -29,6 +29,12 @@ void startWalking(platform::GameObject* object);
 // single-object field that object's child (a group of figures). Null when there is none.
 platform::GameObject* fieldEntry(platform::Component* owner, std::string_view field, int index);
 
+// Places `object` between `from` and `to` as a move at `unitsPerSecond` that began `elapsed`
+// seconds ago over `distance` (factor elapsed / distance x speed, clamped to 0..1). A zero
+// distance leaves the object where it is.
+void travelBetween(platform::GameObject& object, platform::GameObject* from, platform::GameObject* to,
+                   double elapsed, float distance, float unitsPerSecond);
+
 template <class T>
 T* componentOf(const ObjectRef& object) {
   platform::GameObject* g = object.get();
