@@ -1,0 +1,70 @@
+// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config ads_mediation ads_promo ads_consent diagnostics
+// Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
+// SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
+// runs on the renderer's threads), and the CPU time per frame of the game logic alone.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/world.h"
+#include "platform/render/window_front_end.h"
+
+namespace {
+
+const char* const kScenes[] = {"MainMenu", "Final", "VehicleTemplate", "PlaneMission"};
+
+struct Run {
+  std::unique_ptr<platform::World> world;
+  std::unique_ptr<platform::WindowFrontEnd> frontEnd;
+};
+
+bool open(Run& run, benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
+  platform::WorldOptions o;
+  o.assetsDir = std::string(TRANSPORTER_SOURCE_DIR) + "/assets";
+  run.world = std::make_unique<platform::World>(std::move(o));
+  for (const char* key : {"RateUsPanelCheck", "CurrentLevel", "LevelOpen"}) run.world->prefs().setInt(key, 1);
+  platform::WindowOptions w;
+  w.sound = false;
+  w.vsync = false;
+  try {
+    run.frontEnd = std::make_unique<platform::WindowFrontEnd>(*run.world, w);
+  } catch (const platform::WindowError& e) {
+    state.SkipWithError(e.what());
+    return false;
+  }
+  const char* scene = kScenes[state.range(0)];
+  state.SetLabel(scene);
+  if (!run.world->loadSceneNow(scene)) {
+    state.SkipWithError("the scene does not load");
+    return false;
+  }
+  run.world->runFrames(60);
+  return true;
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+  Run run;
+  if (!open(run, state)) return;
+  for (auto _ : state) {
+    run.world->frame();
+    run.frontEnd->present();
+  }
+  state.SetItemsProcessed(state.iterations());  // frames
+}
+BENCHMARK(BM_WindowFrame)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_GameLogicFrame(benchmark::State& state) {
+  Run run;
+  if (!open(run, state)) return;
+  run.world->system<platform::FrontEndHook>().drawing = false;
+  for (auto _ : state) run.world->frame();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameLogicFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
