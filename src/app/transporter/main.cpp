@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
   }
 #else
   (void)fullscreen;
+  (void)maxSecondsGiven;
   if (!screenshot.empty()) return usage("this build has no window front end: --screenshot is not available");
 #endif
 
