@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -462,9 +463,10 @@ void World::applySceneRequests() {
 
 bool World::loadSceneNow(std::string_view nameOrIndex, LoadMode mode) {
   const BuildScene* entry = scenes_.byName(nameOrIndex);
-  if (!entry && !nameOrIndex.empty() &&
-      std::all_of(nameOrIndex.begin(), nameOrIndex.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-    entry = scenes_.byIndex(std::stoi(std::string(nameOrIndex)));
+  int index = -1;
+  if (!entry && std::from_chars(nameOrIndex.data(), nameOrIndex.data() + nameOrIndex.size(), index).ptr ==
+                    nameOrIndex.data() + nameOrIndex.size())
+    entry = scenes_.byIndex(index);  // a build index given as text; out of range reads as none
   if (!entry) {
     log_.error("Scene '" + std::string(nameOrIndex) + "' is not in the build list");
     return false;

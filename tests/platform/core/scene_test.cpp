@@ -77,6 +77,8 @@ TEST_F(SceneFixture, LoadsByNameAndIndexAtTheEndOfTheFrameSingleAndAdditive) {
   world.frame();
   EXPECT_TRUE(log.contains("Scene 'Nowhere' is not in the build list"));
   EXPECT_EQ(world.activeScene()->name(), "Level");
+  EXPECT_FALSE(world.loadSceneNow("99999999999")) << "an index too large for an int is no scene, not a crash";
+  EXPECT_TRUE(world.loadSceneNow("1"));
 }
 
 TEST_F(SceneFixture, PrefabInstancesAreClonesWithTheirOwnReferences) {
