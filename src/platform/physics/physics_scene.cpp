@@ -560,31 +560,28 @@ void PhysicsScene::setColliderPose(PhysicsCollider& c, const PhysicsPose& pose) 
 
 // ---- joints and wheels ----
 
-PhysicsJoint& PhysicsScene::createHinge(PhysicsBody& body, PhysicsBody* connected, const HingeSettings& s) {
+PhysicsJoint& PhysicsScene::addJoint(PhysicsBody& body, PhysicsBody* connected, PhysicsJoint::Kind kind,
+                                     const HingeSettings* hinge, const ConfigurableSettings* config) {
   auto j = std::unique_ptr<PhysicsJoint>(new PhysicsJoint());
   j->scene_ = this;
-  j->kind_ = PhysicsJoint::Kind::Hinge;
+  j->kind_ = kind;
   j->body_ = &body;
   j->connected_ = connected;
-  j->hinge_ = s;
+  if (hinge) j->hinge_ = *hinge;
+  if (config) j->config_ = *config;
   PhysicsJoint& ref = *j;
   joints_.push_back(std::move(j));
   ref.build();
   return ref;
 }
 
+PhysicsJoint& PhysicsScene::createHinge(PhysicsBody& body, PhysicsBody* connected, const HingeSettings& s) {
+  return addJoint(body, connected, PhysicsJoint::Kind::Hinge, &s, nullptr);
+}
+
 PhysicsJoint& PhysicsScene::createConfigurable(PhysicsBody& body, PhysicsBody* connected,
                                                const ConfigurableSettings& s) {
-  auto j = std::unique_ptr<PhysicsJoint>(new PhysicsJoint());
-  j->scene_ = this;
-  j->kind_ = PhysicsJoint::Kind::Configurable;
-  j->body_ = &body;
-  j->connected_ = connected;
-  j->config_ = s;
-  PhysicsJoint& ref = *j;
-  joints_.push_back(std::move(j));
-  ref.build();
-  return ref;
+  return addJoint(body, connected, PhysicsJoint::Kind::Configurable, nullptr, &s);
 }
 
 void PhysicsScene::destroyJoint(PhysicsJoint& joint) {

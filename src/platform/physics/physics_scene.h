@@ -122,6 +122,8 @@ class PhysicsScene {
   friend class PhysicsBody;
   friend class PhysicsJoint;
   friend class PhysicsWheel;
+  PhysicsJoint& addJoint(PhysicsBody& body, PhysicsBody* connected, PhysicsJoint::Kind kind,
+                         const HingeSettings* hinge, const ConfigurableSettings* config);
   friend struct CollisionHolder;
 
   struct PairRecord;
