@@ -19,6 +19,7 @@
 #include "ads/config/utils_mxt_sdk.h"
 #include "ads/config/zorvik_ads.h"
 #include "config_fixture.h"
+#include "foreign_cipher_text.h"
 #include "platform/core/world.h"
 #include "platform/services/analytics_recorder.h"
 #include "platform/services/services.h"
@@ -246,7 +247,7 @@ TEST(ConfigFetch, HandOverRulesOfReadDocuments) {
   // A text that does not decrypt still counts as delivered and marks the data as read, so a
   // later account document is refused ...
   xmltype = XML::AGlobal;
-  ZorvikAds::init(StringCipher::Encrypt("<Root/>", "Another16Phrase0"));
+  ZorvikAds::init(cipherTextRefusedUnder(kPass, "<Root/>", "Another16Phrase0"));
   EXPECT_EQ(*ZorvikAds::isadIDS_loadcounter, 2);
   EXPECT_TRUE(*ZorvikAds::isDataRead);
   ZorvikAds::init(account);

@@ -11,6 +11,7 @@
 #include "ads/config/rijndael256.h"
 #include "ads/config/rijndael256_cbc.h"
 #include "ads/config/utf8_text.h"
+#include "foreign_cipher_text.h"
 
 using namespace MxtAdSdk;
 
@@ -95,7 +96,7 @@ TEST(StringCipher, RoundTripIsRandomisedAndSurvivesWhitespace) {
     if (i % 19 == 7) wrapped += "\r\n\t ";
   }
   EXPECT_EQ(StringCipher::Decrypt(wrapped, pass), text);
-  EXPECT_EQ(StringCipher::Decrypt(a, "Qw3rTy7uIo9pAs1E"), "");
+  EXPECT_EQ(StringCipher::Decrypt(cipherTextRefusedUnder("Qw3rTy7uIo9pAs1E", text, pass), "Qw3rTy7uIo9pAs1E"), "");
   EXPECT_EQ(StringCipher::Decrypt("", pass), "");
 }
 

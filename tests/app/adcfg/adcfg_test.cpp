@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "../../ads/config/foreign_cipher_text.h"
 #include <nlohmann/json.hpp>
 
 #include "ads/config/string_cipher.h"
@@ -129,7 +131,7 @@ TEST_F(AdcfgTest, EncryptAndDecryptBetweenStandardStreams) {
 }
 
 TEST_F(AdcfgTest, BadInputGivesOneMessageNoOutputAndStatusTwo) {
-  const std::string other = StringCipher::Encrypt("secret text", "Other1Pass2Here3");
+  const std::string other = cipherTextRefusedUnder(kPass, "secret text");
   struct Case {
     std::vector<std::string> args;
     std::string input;
@@ -201,7 +203,7 @@ TEST_F(AdcfgTest, InspectReportsDocumentsThatDoNotDecryptOrParseAsPartOfTheResul
   EXPECT_NE(j["log"].back().get<std::string>().find("not well-formed XML"), std::string::npos);
 
   // Encrypted with another phrase: the store stays at its defaults.
-  std::string other = write("other.txt", StringCipher::Encrypt(localDocument(), "Other1Pass2Here3"));
+  std::string other = write("other.txt", cipherTextRefusedUnder(kPass, localDocument()));
   r = run({"inspect", other}, "", kPass);
   ASSERT_EQ(r.status, 0) << r.err;
   j = nlohmann::json::parse(r.out);
