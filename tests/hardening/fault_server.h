@@ -1,7 +1,8 @@
 #pragma once
 // A loopback HTTP server that misbehaves on purpose, one way per server: it resets the
 // connection, stalls in the middle of the body, answers 200 with a cut-off body (with or
-// without a Content-Length that promises more), sends 50 MB, or redirects to itself forever.
+// without a Content-Length that promises more), sends 50 MB, or redirects to itself forever;
+// or, as the control case, answers 200 with `body` whole.
 // It answers a bounded number of connections and stops by itself when its owner goes away.
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,6 +24,7 @@ enum class Fault {
   CutWithoutLength,  // no Content-Length: sends the first part of `body` and closes
   Huge,            // 50 MB of "x"
   RedirectLoop,    // 302 to its own address, every time
+  Whole,           // 200 with all of `body` and its length: a server that works
 };
 
 inline const char* faultName(Fault f) {
@@ -33,6 +35,7 @@ inline const char* faultName(Fault f) {
     case Fault::CutWithoutLength: return "200 with a cut-off body and no length";
     case Fault::Huge: return "50 MB body";
     case Fault::RedirectLoop: return "redirect loop";
+    case Fault::Whole: return "whole body";
   }
   return "?";
 }
@@ -42,7 +45,7 @@ class FaultServer {
   static constexpr int kMaxConnections = 32;
   static constexpr size_t kHugeBytes = size_t{50} * 1024 * 1024;
 
-  // `body`: what CutWithoutLength cuts (it sends half of it).
+  // `body`: what CutWithoutLength cuts (it sends half of it) and Whole sends.
   explicit FaultServer(Fault fault, std::string body = std::string(4096, 'x'))
       : fault_(fault), body_(std::move(body)) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -143,6 +146,9 @@ class FaultServer {
       }
       case Fault::RedirectLoop:
         sendText(c, "HTTP/1.1 302 Found\r\nLocation: " + url() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        return;
+      case Fault::Whole:
+        sendText(c, ok + "Content-Length: " + std::to_string(body_.size()) + "\r\n\r\n" + body_);
         return;
     }
   }
