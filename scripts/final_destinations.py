@@ -1,22 +1,89 @@
 #!/usr/bin/env python3
-"""Writes the destinations of levels 1, 2, 4 and 5 into the shared level scene ("Final",
-assets/scenes/final_levels.scene.json) and a scenario per level that drives there.
+"""Writes the destinations of levels 1 to 5 into the shared level scene ("Final",
+assets/scenes/final_levels.scene.json), their story sets, and a scenario per level that plays it.
 
-Each destination is a trigger with a CarDetection, its parking bar, and its closing story set:
-a story camera tagged "Camera" with its own mission dialogs, path follower and look-at. Each
-level car gets the arcade drive and a "parkcol(Clone)" collider that the destinations accept.
-Running it again replaces what it wrote. Level 3 is the plane level and has no destination here.
+Each destination is a trigger with a CarDetection, its parking bar and its closing story set (a
+story camera tagged "Camera" with its own mission dialogs, path follower and look-at). It lies
+on the level's parking marker (Markers/Parking*, the one Carcontrol shows for that level) as a
+child, so only the destination of the level being played is live. Level 3's marker stands on
+the apron after the plane's landing zone, where the arcade plane comes to rest; the plane is tagged
+"Player", which the destinations accept.
+
+The story figures (prisoners and soldiers) walk waypoint paths with a looping walk state on
+their animators; prison doors and doors get an open state. A fatal zone (Missionfail) lies west
+of the level-1 road, and crash barriers tagged "fails" stand behind each level car.
+
+The scenarios drive by the axes as a player does: slowly turn until the car faces the marker
+(the heading is worked out here for a tight turn), full throttle until the parking bar shows,
+brake to a stop. Level 3 is flown with the pilot's stick and throttle from the runway to the
+apron. Running the script again replaces what it wrote; other objects, and the "Visual" children
+that scripts/scene_visuals.py adds, are kept (run that pass after this one).
 
 Usage: scripts/final_destinations.py  (from the repository root)
 """
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE = os.path.join(ROOT, "assets", "scenes", "final_levels.scene.json")
-# Level: (car, where the car starts, seconds from the full bar to the success panel).
-LEVELS = {1: (0, [0, 0, 0], 44), 2: (1, [10, 0, 0], 46), 4: (3, [30, 0, 0], 22), 5: (3, [-60, 0, 40], 0)}
+SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
 MARK = "Destinations"
+VISUALS = "scene_visuals.py"
+
+# Level: (index into Carcontrol.cars, marker, where the car starts, seconds from full bar to success).
+LEVELS = {1: (0, "Parking0", [0, 0, 0], 44), 2: (1, "Parking1", [10, 0, 0], 46), 3: (2, "Parking5", None, 42),
+          4: (3, "Parking3", [30, 0, 0], 22), 5: (3, "Parking2", [-60, 0, 40], 0)}
+# The apron after the landing zone (which ends at z 900) where the plane is parked.
+APRON = [0, 0, 930]
+# Turning radius assumed for a slow turn (throttle 0.3) when aiming a car at its marker.
+TURN_RADIUS = 4.0
+TURN_THROTTLE = 0.3
+# Braking from 10 m/s to about walking pace; the car rolls to a stop inside the destination.
+BRAKE_SECONDS = 1.2
+FATAL_ZONE = [-24, 0, 26]
+# Walk animation and door animation.
+WALK = {"states": [{"name": "Walk", "length": 1, "loop": True}]}
+OPEN = {"states": [{"name": "Open", "length": 2}]}
+WALK_SPEED = 1.2
+
+
+def obj(name, position=None, components=None, children=None, active=True, tag=None):
+    o = {"name": name}
+    if position is not None:
+        o["position"] = [round(v, 3) for v in position]
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def add(a, b):
+    return [a[i] + b[i] for i in range(3)]
+
+
+def visuals(o):
+    return [c for c in (o or {}).get("children", []) if c.get("comment") == VISUALS]
+
+
+def with_visuals(new, old):
+    """`new` with the visuals pass's children of `old` appended after its own children."""
+    kept = visuals(old)
+    if kept:
+        new["children"] = new.get("children", []) + kept
+    return new
+
+
+def child(o, name):
+    for c in o.get("children", []):
+        if c["name"] == name:
+            return c
+    return None
 
 
 def dialogs():
@@ -26,30 +93,30 @@ def dialogs():
             "lvlComplete": "level_complete", "lvlfail": "level_fail", "buttonSound": "click"}
 
 
-def destination(level):
-    car, start, _ = LEVELS[level]
-    at = [start[0], 1.5, start[2] + 60]
-    story_path = ["%s/Level%d/Story/Path/Point%d" % (MARK, level, i) for i in range(2)]
-    return {
-        "name": "Level%d" % level, "position": at,
-        "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [6, 4, 8]},
-            {"type": "CarDetection", "Background": "Canvas/ParkBar", "Foreground": "Canvas/ParkBar/Fill",
-             "EndStory": "%s/Level%d/Story" % (MARK, level), "StoryCam": "%s/Level%d/Story/StoryCamera" % (MARK, level),
-             "UI_canvas": "Canvas/MobileControls", "pause": "Canvas/PauseButton", "sound_obj": "ClickSound",
-             "GM_OBJ": "Main Camera", "carParkedAudio": "click"}],
-        "children": [{
-            "name": "Story", "active": False, "position": [0, 0, 0],
-            "children": [
-                {"name": "Path", "children": [{"name": "Point0", "position": [0, 8, 20]},
-                                              {"name": "Point1", "position": [10, 6, 30]}]},
-                {"name": "StoryCamera", "tag": "Camera", "position": [0, 10, -15],
-                 "components": [{"type": "Camera", "fieldOfView": 60}, dialogs(),
-                                {"type": "WaypointPathFollower", "enabled": False, "waypoints": story_path,
-                                 "speed": 1},
-                                {"type": "tempo", "enabled": False, "target": "%s/Level%d" % (MARK, level)}]},
-            ]}],
-    }
+def destination_path(level):
+    return "Markers/%s/Level%d" % (LEVELS[level][1], level)
+
+
+def destination(level, old):
+    path = destination_path(level)
+    plane = level == 3
+    size, centre = ([40, 12, 60], [0, 6, 0]) if plane else ([8, 4, 10], [0, 2, 0])
+    cam, look = ([30, 25, -50], [[10, 20, -20], [25, 18, 10]]) if plane else ([0, 10, -15], [[0, 8, 20], [10, 6, 30]])
+    story_old = child(old, "Story") if old else None
+    story = obj("Story", [0, 0, 0], active=False, children=[
+        obj("Path", children=[obj("Point%d" % i, p) for i, p in enumerate(look)]),
+        obj("StoryCamera", cam, tag="Camera", components=[
+            {"type": "Camera", "fieldOfView": 60, "farClipPlane": 4000 if plane else 1000}, dialogs(),
+            {"type": "WaypointPathFollower", "enabled": False, "speed": 1,
+             "waypoints": ["%s/Story/Path/Point%d" % (path, i) for i in range(len(look))]},
+            {"type": "tempo", "enabled": False, "target": path}])])
+    return with_visuals(obj("Level%d" % level, [0, 0, 0], components=[
+        {"type": "BoxCollider", "isTrigger": True, "center": centre, "size": size},
+        {"type": "CarDetection", "Background": "Canvas/ParkBar", "Foreground": "Canvas/ParkBar/Fill",
+         "EndStory": path + "/Story", "StoryCam": path + "/Story/StoryCamera",
+         "UI_canvas": "Canvas/MobileControls", "pause": "Canvas/PauseButton", "sound_obj": "ClickSound",
+         "GM_OBJ": "Main Camera", "carParkedAudio": "click"}],
+        children=[with_visuals(story, story_old)]), old)
 
 
 def bar():
@@ -61,56 +128,281 @@ def bar():
                 {"type": "Image", "imageType": 3, "fillAmount": 0, "color": [0.2, 0.9, 0.2, 1]}]}]}
 
 
-def patch_scene():
-    with open(SCENE) as f:
-        scene = json.load(f)
+# --- story sets -----------------------------------------------------------------------------------
+
+def walker(name, at, waypoints, old):
+    return with_visuals(obj(name, at, components=[
+        {"type": "Animator", "enabled": False, "controller": WALK},
+        {"type": "WaypointPathFollower", "enabled": False, "speed": WALK_SPEED, "waypoints": waypoints}]), old)
+
+
+def local(world, group):
+    return [world[i] - group[i] for i in range(3)]
+
+
+def prisoners(group, level, side, markers):
+    """Four prisoners beside the level's destination who walk through the camp gate and stand in
+    a row inside. `side` is -1 (west of the destination) or 1 (east)."""
+    at = add(markers[LEVELS[level][1]], [6 * side, 0, 2])
+    base = "Story/%s/" % group["name"]
+    figures = [walker("P%d" % i, [0, 0, 1.2 * i], [base + "Path/Gate", base + "Path/Inside%d" % i],
+                      child(group, "P%d" % i)) for i in range(4)]
+    points = [obj("Gate", [0, 0, 12])] + [obj("Inside%d" % i, [(i - 1.5) * 1.5, 0, 18]) for i in range(4)]
+    group["position"] = at
+    group["children"] = figures + [obj("Path", children=points)] + visuals(group)
+
+
+def soldiers(group, markers):
+    """Sol: two soldiers per story (levels 1, 2 and 3). The first four follow their level's
+    prisoners to the gate; the last two walk from the hangar to the parked plane."""
+    figures, points = [], []
+    for i, (level, side) in enumerate([(1, -1), (1, -1), (2, 1), (2, 1)]):
+        d = markers[LEVELS[level][1]]
+        figures.append(("Soldier%d" % i, add(d, [8 * side + (i % 2), 0, 0]), "Gate%d" % i))
+        points.append(("Gate%d" % i, add(d, [8 * side + (i % 2), 0, 12])))
+    apron = markers[LEVELS[3][1]]
+    for i in (4, 5):
+        figures.append(("Soldier%d" % i, add(apron, [25 + (i - 4) * 2, 0, -10]), "Door%d" % i))
+        points.append(("Door%d" % i, add(apron, [6, 0, (i - 4) * 2])))
+    at = figures[0][1]
+    group["position"] = at
+    group.pop("active", None)
+    group["children"] = [walker(n, local(p, at), ["Story/Soldier/Path/" + w], child(group, n)) for n, p, w in figures] + \
+        [obj("Path", children=[obj(n, local(p, at)) for n, p in points])] + visuals(group)
+
+
+def guards(group, dummies, markers):
+    """Sol_col: the two guards shown at the level-1 gate when the story starts; Sol_dummy: four
+    standing soldiers, of which the third and fourth leave when the real ones walk in."""
+    d = markers[LEVELS[1][1]]
+    group["position"] = add(d, [-4, 0, 12])
+    group.pop("active", None)
+    group["children"] = [with_visuals(obj("Guard%d" % i, [-4 * i, 0, 0], active=False),
+                                      child(group, "Guard%d" % i)) for i in range(2)] + visuals(group)
+    dummies["position"] = add(d, [-12, 0, 4])
+    dummies["children"] = [with_visuals(obj("SoldierDummy%d" % i, [0, 0, 2 * i]), child(dummies, "SoldierDummy%d" % i))
+                           for i in range(4)] + visuals(dummies)
+
+
+def doors(scenery, markers):
+    """Prison doors at the level-1 gate; doors 0..10 with an open state (door 10 closes the
+    level-4 destination, door 4 the level-5 depot)."""
+    kids = scenery["children"]
+    gate = add(markers[LEVELS[1][1]], [-6, 0, 14])
+    prison = []
+    for i in range(2):
+        old = next((c for c in kids if c["name"] == "PrisonDoor%d" % i), None)
+        prison.append(with_visuals(obj("PrisonDoor%d" % i, add(gate, [(i - 0.5) * 3, 0, 0]), components=[
+            {"type": "Animator", "enabled": False, "controller": OPEN},
+            {"type": "AudioSource", "enabled": False, "clip": "metal", "playOnAwake": True}]), old))
+    rest = [c for c in kids if not c["name"].startswith("PrisonDoor")]
+    at = next(i for i, c in enumerate(rest) if c["name"] == "Doors")
+    scenery["children"] = rest[:at] + prison + rest[at:]
+    group = rest[at]
+    old = {c["name"]: c for c in group.get("children", [])}
+    row = []
+    for i in range(11):
+        name = "Door%d" % i
+        where = [100 + 10 * i, 0, 200] if i < 10 else add(markers[LEVELS[4][1]], [0, 0, 9])
+        row.append(with_visuals(obj(name, where, components=[{"type": "Animator", "enabled": False,
+                                                              "controller": OPEN}]), old.get(name)))
+    group["children"] = row + visuals(group)
+
+
+# --- the scene ------------------------------------------------------------------------------------
+
+def patch_scene(scene):
     objs = [o for o in scene["objects"] if o["name"] != MARK]
-    for o in objs:
-        if o["name"] == "Canvas":
-            o["children"] = [c for c in o["children"] if c["name"] != "ParkBar"] + [bar()]
-        if o["name"] == "Vehicles":
-            for car in o["children"]:
-                if not car["name"].startswith("Car"):
-                    continue
-                car["components"] = [c for c in car["components"] if c["type"] not in ("VehicleDrive", "msfail")]
-                car["components"].append({"type": "VehicleDrive", "maxSpeed": 10})
-                car["components"].append({"type": "msfail", "blast": MARK + "/Blast"})
-                car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
-                car["children"].append({"name": "parkcol(Clone)", "position": [0, 0.9, 0],
-                                        "components": [{"type": "BoxCollider", "size": [1.8, 1.4, 4.2]}]})
-    # Crash barriers tagged "fails" behind each level car's start, and the blast they set off.
-    barriers = [{"name": "Barrier%d" % level, "tag": "fails", "position": [start[0], 1, start[2] - 15],
-                 "scale": [5, 2, 1], "components": [{"type": "BoxCollider", "size": [5, 2, 1]}]}
-                for level, (_, start, _) in sorted(LEVELS.items())]
-    objs.append({"name": MARK, "children": [destination(level) for level in sorted(LEVELS)] + barriers +
-                 [{"name": "Blast", "active": False}]})
+    old_mark = next((o for o in scene["objects"] if o["name"] == MARK), None)
+    top = {o["name"]: o for o in objs}
+    marker_objs = {m["name"]: m for m in top["Markers"]["children"]}
+    marker_objs[LEVELS[3][1]]["position"] = APRON
+    markers = {name: m["position"] for name, m in marker_objs.items()}
+    for level in sorted(LEVELS):
+        m = marker_objs[LEVELS[level][1]]
+        old = child(m, "Level%d" % level)
+        m["children"] = [c for c in m.get("children", []) if c["name"] != "Level%d" % level]
+        m["children"].insert(0, destination(level, old))
+
+    top["Canvas"]["children"] = [c for c in top["Canvas"]["children"] if c["name"] != "ParkBar"] + [bar()]
+    for car in top["Vehicles"]["children"]:
+        if car["name"].startswith("Car"):
+            car["tag"] = "Playerr"
+            car["components"] = [c for c in car["components"] if c["type"] not in ("VehicleDrive", "msfail")]
+            car["components"].append({"type": "VehicleDrive", "maxSpeed": 10})
+            car["components"].append({"type": "msfail", "blast": MARK + "/Blast"})
+            car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
+            car["children"].insert(len([c for c in car["children"] if c.get("comment") != VISUALS]),
+                                   obj("parkcol(Clone)", [0, 0.9, 0],
+                                       [{"type": "BoxCollider", "size": [1.8, 1.4, 4.2]}]))
+        if car["name"] == "Plane1":
+            # Counted by the destinations through its tag; a second collider on the plane would
+            # make every zone it flies into (a "parking" slow-down among them) fire twice.
+            car["tag"] = "Player"
+            car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
+
+    story = {c["name"]: c for c in top["Story"]["children"]}
+    prisoners(story["Prisoners1"], 1, -1, markers)
+    prisoners(story["Prisoners2"], 2, 1, markers)
+    soldiers(story["Soldier"], markers)
+    guards(story["SoldierTrigger"], story["SoldierDummy"], markers)
+    doors(top["Scenery"], markers)
+    setup = next(c for c in top["Main Camera"]["components"] if c["type"] == "Carcontrol")
+    setup["Prisoners1"] = ["Story/Prisoners1/P%d" % i for i in range(4)]
+    setup["Prisoners2"] = ["Story/Prisoners2/P%d" % i for i in range(4)]
+    setup["PrisonDoor"] = ["Scenery/PrisonDoor%d" % i for i in range(2)]
+    setup["Doors"] = ["Scenery/Doors/Door%d" % i for i in range(11)]
+
+    # Crash barriers tagged "fails" behind each level car's start, the blast they set off, and
+    # the fatal zone west of the level-1 road.
+    old = {c["name"]: c for c in (old_mark or {}).get("children", [])}
+    barriers = [with_visuals(obj("Barrier%d" % level, [start[0], 1, start[2] - 15],
+                                 components=[{"type": "BoxCollider", "size": [5, 2, 1]}], tag="fails"),
+                             old.get("Barrier%d" % level)) for level, (_, _, start, _) in sorted(LEVELS.items()) if start]
+    for b in barriers:
+        b["scale"] = [5, 2, 1]
+    fatal = with_visuals(obj("FatalZone", FATAL_ZONE, [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0],
+                                                         "size": [10, 3, 10]}, {"type": "Missionfail"}]),
+                         old.get("FatalZone"))
+    objs.append(with_visuals(obj(MARK, children=barriers + [fatal, with_visuals(obj("Blast", active=False),
+                                                                               old.get("Blast"))]), old_mark))
     scene["objects"] = objs
-    with open(SCENE, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
+    return markers
 
 
-def scenario(level):
-    _, _, story = LEVELS[level]
-    steps = [{"frames": 1},
-             {"click": "Canvas/MissionDialog/Start"},
-             {"axis": {"Vertical": 1}},
-             {"until": {"expect_active": "Canvas/ParkBar"}, "within": 20},
-             {"axis": {"Vertical": 0}},
-             {"until": {"expect_log": "complete1"}, "within": 10}]
+# --- scenarios ------------------------------------------------------------------------------------
+
+def aim(start, target, radius=TURN_RADIUS):
+    """Heading (degrees, clockwise from +z) at the end of a turn of `radius` from heading 0 after
+    which a straight line runs through `target`."""
+    dx, dz = target[0] - start[0], target[2] - start[2]
+    side = 1 if dx >= 0 else -1
+    h = math.atan2(abs(dx), dz)
+    for _ in range(50):
+        px, pz = radius * (1 - math.cos(h)), radius * math.sin(h)
+        h = math.atan2(abs(dx) - px, dz - pz)
+    return side * math.degrees(h)
+
+
+def heading(degrees):
+    return [0, round(degrees % 360, 1), 0]
+
+
+def start_steps(level):
+    return [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}]
+
+
+def drive_steps(car, start, target, within=30):
+    h = aim(start, target)
+    where = "cars.%d" % car
+    return [{"axis": {"Vertical": TURN_THROTTLE, "Horizontal": 1 if h > 0 else -1}},
+            {"until": {"expect_field": {"type": "Carcontrol", "field": where + ".eulerAngles",
+                                        "equals": heading(h), "tolerance": 1.5}}, "within": 10},
+            {"axis": {"Vertical": 1, "Horizontal": 0}}]
+
+
+def park_steps(car, start, target):
+    return drive_steps(car, start, target) + [
+        {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
+        {"axis": {"Vertical": -1}},
+        {"seconds": BRAKE_SECONDS},
+        {"axis": {"Vertical": 0}},
+        {"until": {"expect_log": "complete1"}, "within": 10}]
+
+
+def walking_steps(markers):
+    """Level 1's first prisoner: still until the gates open (9 s into the story), then on its
+    way to the camp gate at walking pace, then standing at its place inside."""
+    g = "Prisoners1.0."
+    d = markers[LEVELS[1][1]]
+    at, gate = add(d, [-6, 0, 2]), add(d, [-6, 0, 14])
+    inside = add(gate, [-2.25, 0, 6])
+    walked = 5 * WALK_SPEED
+    return [{"seconds": 8.5},
+            {"expect_field": {"type": "Carcontrol", "field": g + "position", "equals": at, "tolerance": 0.01}},
+            {"expect_field": {"type": "Carcontrol", "field": g + "WaypointPathFollower.enabled", "equals": False}},
+            {"seconds": 5.5},
+            {"expect_field": {"type": "Carcontrol", "field": g + "Animator.enabled", "equals": True}},
+            {"expect_field": {"type": "Carcontrol", "field": g + "position",
+                              "equals": add(at, [0, 0, walked]), "tolerance": 0.3}},
+            {"until": {"expect_field": {"type": "Carcontrol", "field": g + "position", "equals": inside,
+                                        "tolerance": 0.01}}, "within": 20},
+            {"seconds": 1},
+            {"expect_field": {"type": "Carcontrol", "field": g + "position", "equals": inside, "tolerance": 0.01}}]
+
+
+def car_scenario(level, markers):
+    car, marker, start, story = LEVELS[level]
+    steps = start_steps(level) + park_steps(car, start, markers[marker])
+    path = destination_path(level)
     if story:
-        steps += [{"expect_active": "%s/Level%d/Story" % (MARK, level)},
-                  {"expect_active": "Main Camera", "value": False},
-                  {"seconds": story - 0.5},
-                  {"expect_active": "Canvas/Success", "value": False},
-                  {"seconds": 0.8}]
+        steps += [{"expect_active": path + "/Story"}, {"expect_active": "Main Camera", "value": False}]
+        left = story
+        if level == 1:
+            # The doors open 39 s into the story, 5 s before the success panel.
+            steps += walking_steps(markers) + [
+                {"until": {"expect_log": "chal raha2"}, "within": 20},
+                {"expect_field": {"type": "Carcontrol", "field": "Doors.0.Animator.enabled", "equals": True}}]
+            left = 5
+        steps += [{"seconds": left - 0.5}, {"expect_active": "Canvas/Success", "value": False}, {"seconds": 0.8}]
     steps += [{"expect_active": "Canvas/Success"}]
     if level < 5:
         steps += [{"expect_pref": {"LevelOpen": level + 1}}]
-    return {"name": "level %d: the car driven into its destination fills the bar; %s" %
-                    (level, "the closing story plays, then the success panel" if story else "the success panel"),
+    what = "the closing story plays, then the success panel" if story else "the success panel"
+    if level == 1:
+        what = "the prisoners walk into the camp, the doors open, then the success panel"
+    return {"name": "level %d: the car driven to its marker and braked there fills the bar; %s" % (level, what),
             "setup": {"prefs": {"CurrentLevel": level, "LevelOpen": level, "RateUsPanelCheck": 1}, "scene": "Final"},
             "steps": steps}
+
+
+def stick(value, seconds=0.2):
+    return [{"axis": {"Verticalz": value}}, {"seconds": seconds}, {"axis": {"Verticalz": 0}}]
+
+
+def flight_scenario():
+    """Throttle up on the runway, pull up, level off at about 15 m, throttle back and descend at
+    the approach hint, flare above the runway, roll out onto the apron."""
+    steps = start_steps(3) + [
+        {"expect_active": "Canvas/AircraftControls"},
+        {"axis": {"Engine": 1}}, {"seconds": 1}] + stick(1) + [{"seconds": 1.3}] + stick(-1) + [
+        {"until": {"expect_log": "Landing"}, "within": 20},
+        {"axis": {"Engine": -1}}] + stick(-1) + [{"seconds": 1.0}] + stick(1) + [
+        {"until": {"expect_log": "MinSpeed2"}, "within": 20},
+        {"until": {"expect_active": "Canvas/ParkBar"}, "within": 20},
+        {"until": {"expect_log": "complete1"}, "within": 20},
+        {"expect_field": {"type": "Carcontrol", "field": "Plane1.position", "equals": [0, 2, APRON[2]], "tolerance": 25}},
+        {"expect_field": {"type": "PlaneFail", "field": "fail", "equals": False}},
+        {"expect_active": destination_path(3) + "/Story"},
+        {"expect_active": "Main Camera", "value": False},
+        {"seconds": 42 - 0.5},
+        {"expect_active": "Canvas/Success", "value": False},
+        {"seconds": 0.8},
+        {"expect_active": "Canvas/Success"},
+        {"expect_pref": {"LevelOpen": 4}},
+        {"expect_log_count": ["MinSpeed2", 1]}]
+    return {"name": "level 3: the plane flown off the runway, landed and rolled out onto the apron fills the bar; "
+                    "the closing story plays, then the success panel",
+            "setup": {"prefs": {"CurrentLevel": 3, "LevelOpen": 3, "RateUsPanelCheck": 1}, "scene": "Final"},
+            "steps": steps}
+
+
+def fatal_zone_scenario():
+    start = LEVELS[1][2]
+    return {"name": "level 1: driving into the fatal zone beside the road opens the failed panel once",
+            "setup": {"prefs": {"CurrentLevel": 1, "LevelOpen": 1, "RateUsPanelCheck": 1}, "scene": "Final"},
+            "steps": start_steps(1) + drive_steps(0, start, FATAL_ZONE) + [
+                {"until": {"expect_log": "fail"}, "within": 20},
+                {"axis": {"Vertical": 0}},
+                {"expect_active": "Canvas/Failed"},
+                {"expect_field": {"type": "GameDialogs", "field": "diaCalled", "equals": True}},
+                # The zone and the car's own fatal-contact trigger each log the entry; the game is
+                # paused from here on, so nothing enters again.
+                {"seconds": 1},
+                {"expect_log_count": ["check", 2]},
+                {"expect_log_count": ["fail", 1]},
+                {"expect_no_log": "Boom"},
+                {"expect_active": "Canvas/Success", "value": False}]}
 
 
 HAZARD = {
@@ -128,16 +420,25 @@ HAZARD = {
               {"expect_active": "Canvas/Success", "value": False}]}
 
 
-def main():
-    patch_scene()
-    with open(os.path.join(ROOT, "tests", "scenarios", "transport_final_hazard.json"), "w") as f:
-        json.dump(HAZARD, f, indent=1)
+def write_json(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def main(scene_file=SCENE, scenarios=SCENARIOS):
+    with open(scene_file) as f:
+        scene = json.load(f)
+    markers = patch_scene(scene)
+    write_json(scene_file, scene)
+    if not scenarios:
+        return
+    write_json(os.path.join(scenarios, "transport_final_hazard.json"), HAZARD)
+    write_json(os.path.join(scenarios, "transport_final_fatal_zone.json"), fatal_zone_scenario())
+    write_json(os.path.join(scenarios, "transport_final_level3.json"), flight_scenario())
     for level in sorted(LEVELS):
-        path = os.path.join(ROOT, "tests", "scenarios", "transport_final_level%d.json" % level)
-        with open(path, "w") as f:
-            json.dump(scenario(level), f, indent=1)
-            f.write("\n")
+        if level != 3:
+            write_json(os.path.join(scenarios, "transport_final_level%d.json" % level), car_scenario(level, markers))
 
 
 if __name__ == "__main__":
