@@ -25,9 +25,37 @@ struct PngImage {
   }
 };
 
+uint32_t readBigEndian32(const uint8_t* p) {
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
+}
+
+// libpng sizes its buffer for a text or other ancillary chunk by the length the chunk declares
+// before it reads the data, so a few hundred bytes claiming a 600 MB comment cost that much
+// memory. The chunk list is checked against the bytes that are really there first.
+MediaStatus checkChunkLengths(std::span<const uint8_t> bytes) {
+  constexpr size_t kSignature = 8, kHeader = 8, kCrc = 4;
+  size_t at = kSignature;
+  while (at + kHeader <= bytes.size()) {
+    const uint64_t length = readBigEndian32(bytes.data() + at);
+    const std::string type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+    const size_t left = bytes.size() - at - kHeader;
+    if (length + kCrc > left) {
+      return MediaError{"PNG: chunk \"" + type + "\" at byte " + std::to_string(at) + " declares " +
+                        std::to_string(length) + " bytes, the file has " + std::to_string(left) +
+                        " left"};
+    }
+    if (type == "IEND") break;
+    at += kHeader + length + kCrc;
+  }
+  return {};
+}
+
 }  // namespace
 
 MediaResult<RgbaImage> decodePng(std::span<const uint8_t> bytes) {
+  if (bytes.size() >= 8) {
+    if (auto chunks = checkChunkLengths(bytes); !chunks) return MediaError{chunks.error()};
+  }
   PngImage png;
   if (!png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size())) {
     return png.error("bad header");

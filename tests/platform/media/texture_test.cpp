@@ -192,6 +192,16 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
   return png;
 }
 
+// A small picture whose text chunk declares far more bytes than the file holds (found by fuzzing:
+// the decoder sized a 600 MB buffer for it).
+std::vector<uint8_t> pngWithOversizedText() {
+  std::vector<uint8_t> png = pngClaiming(7, 3);
+  png.resize(8 + 25);  // signature and header chunk
+  for (uint8_t b : {0x25, 0xd4, 0x00, 0x97}) png.push_back(b);  // 634650775
+  png.insert(png.end(), {'t', 'E', 'X', 't', 0xd2, 0xd2, 0xd2, 0xd2});
+  return png;
+}
+
 // The PNG with one byte of its compressed pixels changed.
 std::vector<uint8_t> damageImageData(std::vector<uint8_t> png) {
   const std::string idat = "IDAT";
@@ -230,6 +240,7 @@ TEST(TextureErrors, BadBytesGiveAnErrorAndLeaveTheTextureAlone) {
       {"PNG with a header only", cut(png, 33), "PNG"},
       {"PNG with a damaged byte", damageImageData(png), "PNG"},
       {"PNG claiming 100000x100000", pngClaiming(100000, 100000), "too large"},
+      {"PNG with a text chunk longer than the file", pngWithOversizedText(), "chunk \"tEXt\" at byte 33 declares 634650775 bytes"},
       {"JPEG cut short", cut(jpeg, jpeg.size() * 2 / 3), "JPEG"},
       {"JPEG header only", cut(jpeg, 20), "JPEG"},
       {"GIF", gif, "unsupported format GIF"},
