@@ -128,7 +128,11 @@ void Physics::remove(Rigidbody& r) {
   for (auto* j : configurables_)
     if (j->builtFor_ == &r || j->builtTo_ == &r) disable(*j);
   for (auto* w : wheels_)
-    if (w->builtFor_ == &r) disable(*w);
+    if (w->builtFor_ == &r) {
+      if (w->wheel_) scene_.destroyWheel(*w->wheel_);
+      w->wheel_ = nullptr;
+      w->builtFor_ = nullptr;
+    }
   for (auto* c : colliders_)
     if (c->appliedBody_ == &r) c->appliedBody_ = nullptr;
   if (r.body_) scene_.destroyBody(*r.body_);

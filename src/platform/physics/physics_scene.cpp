@@ -425,6 +425,8 @@ void PhysicsScene::setBodyEnabled(PhysicsBody& body, bool enabled) {
 void PhysicsScene::destroyBody(PhysicsBody& body) {
   if (body.dead_) return;
   PhysicsPose pose = body.pose();
+  // The wheels and joints go first; the lists they are in are compacted only at the end.
+  beginDispatch();
   for (auto& w : wheels_)
     if (w->body_ == &body) destroyWheel(*w);
   for (auto& j : joints_) {
@@ -442,7 +444,7 @@ void PhysicsScene::destroyBody(PhysicsBody& body) {
   body.dead_ = true;
   body.user_ = nullptr;
   graveyardDirty_ = true;
-  if (!dispatching_) flushGraveyard();
+  endDispatch();
 }
 
 // ---- colliders ----
@@ -802,15 +804,57 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
     auto* h = CollisionHolder::of(r.m_collisionObject);
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
     PhysicsCollider* c = h ? h->childAt(index) : nullptr;
-    if (!c || !((mask >> c->layer()) & 1u) || r.m_hitFraction >= m_closestHitFraction)
-      return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
+    if (!c || !((mask >> c->layer()) & 1u)) return m_closestHitFraction;
+    float fraction = r.m_hitFraction;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (c->shape().kind == ColliderShape::Kind::Box) exactBoxHit(*c, fraction, n);
+    if (fraction >= m_closestHitFraction) return m_closestHitFraction;
+    m_closestHitFraction = fraction;
     m_collisionObject = r.m_collisionObject;
     collider = c;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    return r.m_hitFraction;
+    normal = n;
+    return fraction;
   }
+
+  // Bullet's convex cast finds where a ray meets a box only to within a small share of the box's
+  // size: centimetres on a ground plate hundreds of metres across, enough to shake a wheel's
+  // suspension. Boxes get the exact answer (a ray starting inside keeps Bullet's).
+  void exactBoxHit(const PhysicsCollider& c, float& fraction, btVector3& n) const {
+    const PhysicsPose pose = c.worldPose();
+    const Quaternion inv = Quaternion::inverse(pose.rotation);
+    const Vector3 o = inv * (fromBt(from) - pose.position);
+    const Vector3 d = inv * (fromBt(to) - fromBt(from));
+    const Vector3 half = c.shape().size * 0.5f;
+    float enter = 0, leave = 1;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+      const float oi = i == 0 ? o.x : i == 1 ? o.y : o.z;
+      const float di = i == 0 ? d.x : i == 1 ? d.y : d.z;
+      const float hi = i == 0 ? half.x : i == 1 ? half.y : half.z;
+      if (std::fabs(di) < 1e-12f) {
+        if (std::fabs(oi) > hi) return;
+        continue;
+      }
+      float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
+      if (t1 > t2) std::swap(t1, t2);
+      if (t1 > enter) {
+        enter = t1;
+        axis = i;
+        sign = di > 0 ? -1.0f : 1.0f;
+      }
+      leave = std::min(leave, t2);
+      if (enter > leave) return;
+    }
+    if (axis < 0) return;
+    Vector3 local{};
+    (axis == 0 ? local.x : axis == 1 ? local.y : local.z) = sign;
+    fraction = enter;
+    n = toBt(pose.rotation * local);
+  }
+
+  btVector3 from{0, 0, 0}, to{0, 0, 0};
 };
 }  // namespace
 
@@ -823,6 +867,8 @@ bool PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance,
   ClosestRay cb;
   cb.mask = mask;
   cb.hitTriggers = hitTriggers;
+  cb.from = from;
+  cb.to = to;
   bt_->world.rayTest(from, to, cb);
   if (!cb.collider) return false;
   hit.distance = cb.m_closestHitFraction * length;
@@ -839,7 +885,9 @@ bool wheelRaycast(const PhysicsScene& scene, const btCollisionObject* own, Vecto
   cb.mask = mask;
   cb.hitTriggers = false;
   cb.skip = own;
-  scene.bulletWorld().rayTest(toBt(origin), toBt(origin + dir * length), cb);
+  cb.from = toBt(origin);
+  cb.to = toBt(origin + dir * length);
+  scene.bulletWorld().rayTest(cb.from, cb.to, cb);
   if (!cb.collider) return false;
   hit.distance = cb.m_closestHitFraction * length;
   hit.point = origin + dir * hit.distance;

@@ -92,6 +92,9 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
   grounded_ = wheelRaycast(*scene_, b.bulletBody(), top, -up, travel + radius,
                            scene_->layerCollisionMask(layer_), ray);
   float brake = std::max(0.0f, brakeTorque);
+  // The tyre's grip depends on how much it slid going into the step, not on the spin this
+  // step's own torque adds before friction has acted on it.
+  const float carriedOmega = omega_;
   omega_ += motorTorque * dt / inertia;
   float spinDamping = (s.wheelDampingRate * std::fabs(omega_)) * dt / inertia;
   omega_ = mathf::moveTowards(omega_, 0, spinDamping);
@@ -133,7 +136,8 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
     float mu = std::fabs(slip) < c.extremumSlip ? c.extremumValue * c.stiffness : c.evaluate(slip);
     return std::max(0.0f, mu) * force * dt;
   };
-  float forwardLimit = limitOf(s.forwardFriction, forwardSlip);
+  float carriedSlip = Vector3::dot(relative, forward) - carriedOmega * radius;
+  float forwardLimit = limitOf(s.forwardFriction, carriedSlip);
   float sideLimit = limitOf(s.sidewaysFriction, sidewaysSlip);
   float brakeLimit = brake * dt;
   float forwardDen = denominator(&b, applyAt, forward) + denominator(ground, point, forward) +

@@ -251,5 +251,33 @@ TEST(PhysicsComponents, WheelCollidersOnChildObjectsCarryAndDriveTheCar) {
   EXPECT_LT(rb.velocity().magnitude(), 0.05f);
 }
 
+TEST(PhysicsComponents, RemovingTheBodyBeforeTheWheelCollidersOnItsObjectLeavesNoWheelBehind) {
+  World world(stepPerFrame());
+  ground(world);
+  GameObject& car = world.createObject("Car");
+  car.transform().setPosition({0, 1.0f, 0});
+  car.addComponent<BoxCollider>().size = {1.8f, 0.6f, 4};
+  auto& rb = car.addComponent<Rigidbody>();
+  rb.mass = 1000;
+  std::vector<WheelCollider*> wheels;
+  for (float x : {-0.8f, 0.8f})
+    for (float z : {-1.4f, 1.4f}) {
+      auto& wc = car.addComponent<WheelCollider>();
+      wc.center = {x, -0.2f, z};
+      wc.radius = 0.35f;
+      wheels.push_back(&wc);
+    }
+  world.runFrames(20);
+  for (auto* w : wheels) ASSERT_TRUE(w->isGrounded());
+  world.destroy(rb);
+  world.runFrames(5);
+  for (auto* w : wheels) {
+    EXPECT_FALSE(w->isGrounded());
+    EXPECT_EQ(w->wheel(), nullptr);
+  }
+  world.destroy(car);  // the wheel colliders go after their body
+  world.runFrames(2);
+}
+
 }  // namespace
 }  // namespace platform

@@ -524,6 +524,51 @@ TEST(PhysicsScene, CarSettlesOnItsSuspensionAcceleratesAndStopsUnderItsBrakes) {
   EXPECT_NEAR(car.wheels[0]->rpm(), 0, 1);
 }
 
+TEST(PhysicsScene, RaysMeetWideAndTurnedBoxesWhereTheirFacesAre) {
+  PhysicsScene scene;
+  scene.createCollider(ColliderShape::box({1000, 2, 1000}), at(0, -1, 0));
+  PhysicsPose turned{{30, 5, 0}, Quaternion::euler({0, 0, 45})};
+  scene.createCollider(ColliderShape::box({2, 2, 2}), turned);
+  for (float x : {-300.0f, -7.3f, 0.0f, 12.9f, 250.0f}) {
+    PhysicsRayHit hit;
+    ASSERT_TRUE(scene.raycast({x, 0.55f, x * 0.5f}, {0, -1, 0}, 1, hit));
+    EXPECT_NEAR(hit.point.y, 0, 1e-4f) << x;
+    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+  }
+  // The box turned 45 degrees about z meets a downward ray at its top edge, sqrt(2) above its centre.
+  PhysicsRayHit hit;
+  ASSERT_TRUE(scene.raycast({30, 10, 0}, {0, -1, 0}, 20, hit));
+  EXPECT_NEAR(hit.point.y, 5 + std::sqrt(2.0f), 1e-3f);
+}
+
+TEST(PhysicsScene, DestroyingACarTakesItsWheelsAndLeavesOtherCarsDriving) {
+  PhysicsScene scene;
+  addGround(scene);
+  Car gone = addCar(scene, {-5, 1.2f, 0});
+  Car kept = addCar(scene, {5, 1.2f, 0});
+  run(scene, 20);
+  scene.destroyBody(*gone.body);
+  for (auto* w : kept.wheels) w->motorTorque = 200;
+  run(scene, 50);
+  EXPECT_GT(kept.body->velocity().z, 1);
+  for (auto* w : kept.wheels) EXPECT_TRUE(w->isGrounded());
+}
+
+TEST(PhysicsScene, TorqueWithinPeakGripDrivesTheCarWithoutWheelspin) {
+  PhysicsScene scene;
+  addGround(scene);
+  Car car = addCar(scene, {0, 1.2f, 0});
+  run(scene, 100);
+  // 600 N m a wheel asks 1714 N of each tyre: more than a sliding tyre gives (0.5 of its
+  // ~2900 N load) but within its peak grip, even on the front pair unloaded by the acceleration.
+  for (auto* w : car.wheels) w->motorTorque = 600;
+  run(scene, 50);
+  const float expected = 4 * 600 / 0.35f / (1200 + 4 * 0.5f * 20);
+  const float speed = car.body->velocity().z;
+  EXPECT_NEAR(speed, expected, expected * 0.1f);
+  for (auto* w : car.wheels) EXPECT_NEAR(w->angularVelocity() * 0.35f, speed, 0.3f) << "the tyre slides";
+}
+
 TEST(PhysicsScene, SteeredFrontWheelsTurnTheCarTowardsTheSteerAngle) {
   PhysicsScene scene;
   addGround(scene);
