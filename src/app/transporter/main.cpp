@@ -4,6 +4,8 @@
 //   transporter --headless --scenario FILE.json [--trace]
 //   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]
 //   options of the window: --fullscreen, --max-seconds S (real seconds of a played run)
+//   --ui-trace FILE: a JSON line per change of the shown panels and pressable elements
+//                    (played and headless runs; see ui_trace.h)
 // Options: --assets DIR (default: ./assets), --data DIR (persistent data folder).
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "app/transporter/game_settings.h"
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_runner.h"
+#include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
 #ifdef TRANSPORTER_HAS_WINDOW
@@ -28,7 +31,7 @@ int usage(const char* why) {
                "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S]\n"
                "       transporter --headless --scenario FILE.json [--trace]\n"
                "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
-               "       options: --assets DIR, --data DIR\n",
+               "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
                why);
   return 2;
 }
@@ -38,13 +41,18 @@ bool sceneMatches(const platform::Scene* s, const std::string& want) {
   return s->name() == want || std::to_string(s->buildIndex()) == want;
 }
 
-int runHeadless(const app::GameSettings& settings, const std::string& untilScene, double maxSeconds, bool trace) {
+int runHeadless(const app::GameSettings& settings, const std::string& untilScene, double maxSeconds, bool trace,
+                const std::string& uiTrace) {
   platform::WorldOptions o = settings.worldOptions();
   platform::World world(std::move(o));
   world.log().addSink(std::make_unique<platform::StreamLogSink>(stderr, trace));
   if (auto* data = &world.system<platform::DataPaths>(); !data->persistentDataPath().empty())
     world.log().addSink(std::make_unique<platform::FileLogSink>(data->persistentDataPath() + "/transporter.log"));
   app::ScenarioHooks::installWorld(world);
+  if (std::string error = app::UiTrace::attach(world, uiTrace); !error.empty()) {
+    std::fprintf(stderr, "transporter: %s\n", error.c_str());
+    return 2;
+  }
   if (!world.loadSceneNow(0)) return 1;
   while (world.time().unscaledTime() < maxSeconds && !world.quitRequested()) {
     world.frame();
@@ -69,7 +77,7 @@ int runHeadless(const app::GameSettings& settings, const std::string& untilScene
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool headless = false, trace = false, fullscreen = false, maxSecondsGiven = false;
-  std::string scenario, untilScene, assets, data, screenshot;
+  std::string scenario, untilScene, assets, data, screenshot, uiTrace;
   double maxSeconds = 120, at = -1;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -98,6 +106,7 @@ int main(int argc, char** argv) {
     else if (a == "--fullscreen") fullscreen = true;
     else if (a == "--assets") assets = value("--assets");
     else if (a == "--data") data = value("--data");
+    else if (a == "--ui-trace") uiTrace = value("--ui-trace");
     else return usage(("unknown option " + a).c_str());
   }
 
@@ -114,6 +123,7 @@ int main(int argc, char** argv) {
   window.fullscreen = fullscreen;
   window.trace = trace;
   window.maxSeconds = maxSecondsGiven ? maxSeconds : 0;
+  window.uiTrace = uiTrace;
   if (!screenshot.empty()) {
     window.screenshot = screenshot;
     window.at = at;
@@ -151,5 +161,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "transporter: this build has no window front end; running headless\n");
 #endif
   }
-  return runHeadless(settings, untilScene, maxSeconds, trace);
+  return runHeadless(settings, untilScene, maxSeconds, trace, uiTrace);
 }

@@ -7,6 +7,7 @@
 
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_runner.h"
+#include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
 #include "platform/media/texture.h"
@@ -146,6 +147,10 @@ int playedRun(const GameSettings& settings, const WindowRunOptions& o) {
   World world(std::move(wo));
   addSinks(world, o.trace);
   ScenarioHooks::installWorld(world);
+  if (std::string error = UiTrace::attach(world, o.uiTrace); !error.empty()) {
+    std::fprintf(stderr, "transporter: %s\n", error.c_str());
+    return 2;
+  }
   std::unique_ptr<platform::WindowFrontEnd> frontEnd;
   try {
     frontEnd = std::make_unique<platform::WindowFrontEnd>(world, windowOptions(o));
