@@ -5,24 +5,22 @@ assets/scenes/final_levels.scene.json), their story sets, and a scenario per lev
 Each destination is a trigger with a CarDetection, its parking bar and its closing story set (a
 story camera tagged "Camera" with its own mission dialogs, path follower and look-at). It lies
 on the level's parking marker (Markers/Parking*, the one Carcontrol shows for that level) as a
-child, so only the destination of the level being played is live. Level 3's marker stands on
-the apron after the plane's landing zone, where the arcade plane comes to rest; the plane is tagged
-"Player", which the destinations accept.
+child, so only the destination of the level being played is live. The car levels' markers stand
+on the car's road ahead of its start; level 3's on the apron after the plane's landing zone,
+where the arcade plane comes to rest. The plane is tagged "Player", which the destinations accept.
 
 The story figures (prisoners and soldiers) walk waypoint paths with a looping walk state on
 their animators; prison doors and doors get an open state. A fatal zone (Missionfail) lies west
 of the level-1 road, and crash barriers tagged "fails" stand behind each level car.
 
-The scenarios drive by the axes as a player does: slowly turn until the car faces the marker
-(the heading is worked out here for a tight turn), full throttle until the parking bar shows,
-brake to a stop. Level 3 is flown with the pilot's stick and throttle from the runway to the
+The scenarios drive by the axes as a player does: full throttle until the parking bar shows,
+then brake to a stop. Level 3 is flown with the pilot's stick and throttle from the runway to the
 apron. Running the script again replaces what it wrote; other objects, and the "Visual" children
 that scripts/scene_visuals.py adds, are kept (run that pass after this one).
 
 Usage: scripts/final_destinations.py  (from the repository root)
 """
 import json
-import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -34,14 +32,15 @@ VISUALS = "scene_visuals.py"
 # Level: (index into Carcontrol.cars, marker, where the car starts, seconds from full bar to success).
 LEVELS = {1: (0, "Parking0", [0, 0, 0], 44), 2: (1, "Parking1", [10, 0, 0], 46), 3: (2, "Parking5", None, 42),
           4: (3, "Parking3", [30, 0, 0], 22), 5: (3, "Parking2", [-60, 0, 40], 0)}
-# The apron after the landing zone (which ends at z 900) where the plane is parked.
-APRON = [0, 0, 930]
-# Turning radius assumed for a slow turn (throttle 0.3) when aiming a car at its marker.
-TURN_RADIUS = 4.0
-TURN_THROTTLE = 0.3
-# Braking from 10 m/s to about walking pace; the car rolls to a stop inside the destination.
-BRAKE_SECONDS = 1.2
-FATAL_ZONE = [-24, 0, 26]
+# Where the parking markers stand: on each level car's road, straight ahead of its start, and
+# for the plane on the apron after the landing zone (which ends at z 900).
+MARKERS = {"Parking0": [0, 0, 100], "Parking1": [10, 0, 130], "Parking2": [-60, 0, 150], "Parking3": [30, 0, 90],
+           "Parking5": [0, 0, 930]}
+# Braking from 10 m/s to a stop inside the destination.
+BRAKE_SECONDS = 1.5
+# A ditch west of the level-1 road; a slow full-lock left turn from 40 m up the road runs into it.
+FATAL_ZONE = [-14, 0, 43]
+TURN_FROM = [0, 0, 40]
 # Walk animation and door animation.
 WALK = {"states": [{"name": "Walk", "length": 1, "loop": True}]}
 OPEN = {"states": [{"name": "Open", "length": 2}]}
@@ -100,7 +99,7 @@ def destination_path(level):
 def destination(level, old):
     path = destination_path(level)
     plane = level == 3
-    size, centre = ([40, 12, 60], [0, 6, 0]) if plane else ([8, 4, 10], [0, 2, 0])
+    size, centre = ([40, 12, 60], [0, 6, 0]) if plane else ([8, 4, 12], [0, 2, 0])
     cam, look = ([30, 25, -50], [[10, 20, -20], [25, 18, 10]]) if plane else ([0, 10, -15], [[0, 8, 20], [10, 6, 30]])
     story_old = child(old, "Story") if old else None
     story = obj("Story", [0, 0, 0], active=False, children=[
@@ -216,7 +215,8 @@ def patch_scene(scene):
     old_mark = next((o for o in scene["objects"] if o["name"] == MARK), None)
     top = {o["name"]: o for o in objs}
     marker_objs = {m["name"]: m for m in top["Markers"]["children"]}
-    marker_objs[LEVELS[3][1]]["position"] = APRON
+    for name, at in MARKERS.items():
+        marker_objs[name]["position"] = at
     markers = {name: m["position"] for name, m in marker_objs.items()}
     for level in sorted(LEVELS):
         m = marker_objs[LEVELS[level][1]]
@@ -262,7 +262,7 @@ def patch_scene(scene):
     for b in barriers:
         b["scale"] = [5, 2, 1]
     fatal = with_visuals(obj("FatalZone", FATAL_ZONE, [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0],
-                                                         "size": [10, 3, 10]}, {"type": "Missionfail"}]),
+                                                         "size": [20, 3, 26]}, {"type": "Missionfail"}]),
                          old.get("FatalZone"))
     objs.append(with_visuals(obj(MARK, children=barriers + [fatal, with_visuals(obj("Blast", active=False),
                                                                                old.get("Blast"))]), old_mark))
@@ -272,42 +272,17 @@ def patch_scene(scene):
 
 # --- scenarios ------------------------------------------------------------------------------------
 
-def aim(start, target, radius=TURN_RADIUS):
-    """Heading (degrees, clockwise from +z) at the end of a turn of `radius` from heading 0 after
-    which a straight line runs through `target`."""
-    dx, dz = target[0] - start[0], target[2] - start[2]
-    side = 1 if dx >= 0 else -1
-    h = math.atan2(abs(dx), dz)
-    for _ in range(50):
-        px, pz = radius * (1 - math.cos(h)), radius * math.sin(h)
-        h = math.atan2(abs(dx) - px, dz - pz)
-    return side * math.degrees(h)
-
-
-def heading(degrees):
-    return [0, round(degrees % 360, 1), 0]
-
-
 def start_steps(level):
     return [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}]
 
 
-def drive_steps(car, start, target, within=30):
-    h = aim(start, target)
-    where = "cars.%d" % car
-    return [{"axis": {"Vertical": TURN_THROTTLE, "Horizontal": 1 if h > 0 else -1}},
-            {"until": {"expect_field": {"type": "Carcontrol", "field": where + ".eulerAngles",
-                                        "equals": heading(h), "tolerance": 1.5}}, "within": 10},
-            {"axis": {"Vertical": 1, "Horizontal": 0}}]
-
-
-def park_steps(car, start, target):
-    return drive_steps(car, start, target) + [
-        {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
-        {"axis": {"Vertical": -1}},
-        {"seconds": BRAKE_SECONDS},
-        {"axis": {"Vertical": 0}},
-        {"until": {"expect_log": "complete1"}, "within": 10}]
+def park_steps():
+    return [{"axis": {"Vertical": 1}},
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
+            {"axis": {"Vertical": -1}},
+            {"seconds": BRAKE_SECONDS},
+            {"axis": {"Vertical": 0}},
+            {"until": {"expect_log": "complete1"}, "within": 10}]
 
 
 def walking_steps(markers):
@@ -333,7 +308,7 @@ def walking_steps(markers):
 
 def car_scenario(level, markers):
     car, marker, start, story = LEVELS[level]
-    steps = start_steps(level) + park_steps(car, start, markers[marker])
+    steps = start_steps(level) + park_steps()
     path = destination_path(level)
     if story:
         steps += [{"expect_active": path + "/Story"}, {"expect_active": "Main Camera", "value": False}]
@@ -371,7 +346,8 @@ def flight_scenario():
         {"until": {"expect_log": "MinSpeed2"}, "within": 20},
         {"until": {"expect_active": "Canvas/ParkBar"}, "within": 20},
         {"until": {"expect_log": "complete1"}, "within": 20},
-        {"expect_field": {"type": "Carcontrol", "field": "Plane1.position", "equals": [0, 2, APRON[2]], "tolerance": 25}},
+        {"expect_field": {"type": "Carcontrol", "field": "Plane1.position", "equals": [0, 2, MARKERS["Parking5"][2]],
+                          "tolerance": 25}},
         {"expect_field": {"type": "PlaneFail", "field": "fail", "equals": False}},
         {"expect_active": destination_path(3) + "/Story"},
         {"expect_active": "Main Camera", "value": False},
@@ -388,10 +364,13 @@ def flight_scenario():
 
 
 def fatal_zone_scenario():
-    start = LEVELS[1][2]
     return {"name": "level 1: driving into the fatal zone beside the road opens the failed panel once",
             "setup": {"prefs": {"CurrentLevel": 1, "LevelOpen": 1, "RateUsPanelCheck": 1}, "scene": "Final"},
-            "steps": start_steps(1) + drive_steps(0, start, FATAL_ZONE) + [
+            "steps": start_steps(1) + [
+                {"axis": {"Vertical": 1}},
+                {"until": {"expect_field": {"type": "Carcontrol", "field": "cars.0.position", "equals": TURN_FROM,
+                                            "tolerance": 3}}, "within": 10},
+                {"axis": {"Vertical": 0.3, "Horizontal": -1}},
                 {"until": {"expect_log": "fail"}, "within": 20},
                 {"axis": {"Vertical": 0}},
                 {"expect_active": "Canvas/Failed"},
