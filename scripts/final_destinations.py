@@ -38,6 +38,8 @@ MARKERS = {"Parking0": [0, 0, 100], "Parking1": [10, 0, 130], "Parking2": [-60, 
            "Parking5": [0, 0, 930]}
 # Braking from 10 m/s to a stop inside the destination.
 BRAKE_SECONDS = 1.5
+# Braking from reversing speed (5 m/s).
+REVERSE_BRAKE_SECONDS = 0.7
 # A ditch west of the level-1 road; a slow full-lock left turn from 40 m up the road runs into it.
 FATAL_ZONE = [-14, 0, 43]
 TURN_FROM = [0, 0, 40]
@@ -276,6 +278,23 @@ def start_steps(level):
     return [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}]
 
 
+def drive_through_steps():
+    """Through the destination at full speed (under 200 steps inside), brake beyond it and back
+    in: the bar starts from nothing again, so it is full only 4 s after the car is back."""
+    return [{"axis": {"Vertical": 1}},
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
+            {"until": {"expect_active": "Canvas/ParkBar", "value": False}, "within": 5},
+            {"expect_no_log": "complete"},
+            {"axis": {"Vertical": -1}},
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 15},
+            {"axis": {"Vertical": 1}},
+            {"seconds": REVERSE_BRAKE_SECONDS},
+            {"axis": {"Vertical": 0}},
+            {"seconds": 3.5 - REVERSE_BRAKE_SECONDS},
+            {"expect_no_log": "complete"},
+            {"until": {"expect_log": "complete1"}, "within": 2}]
+
+
 def park_steps():
     return [{"axis": {"Vertical": 1}},
             {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
@@ -308,7 +327,7 @@ def walking_steps(markers):
 
 def car_scenario(level, markers):
     car, marker, start, story = LEVELS[level]
-    steps = start_steps(level) + park_steps()
+    steps = start_steps(level) + (drive_through_steps() if level == 4 else park_steps())
     path = destination_path(level)
     if story:
         steps += [{"expect_active": path + "/Story"}, {"expect_active": "Main Camera", "value": False}]
@@ -319,6 +338,11 @@ def car_scenario(level, markers):
                 {"until": {"expect_log": "chal raha2"}, "within": 20},
                 {"expect_field": {"type": "Carcontrol", "field": "Doors.0.Animator.enabled", "equals": True}}]
             left = 5
+        if level == 4:
+            # Door 10 (the last of the scene's doors) opens 18 s into the story.
+            steps += [{"seconds": 18.2},
+                      {"expect_field": {"type": "Carcontrol", "field": "Doors.10.Animator.enabled", "equals": True}}]
+            left -= 18.2
         steps += [{"seconds": left - 0.5}, {"expect_active": "Canvas/Success", "value": False}, {"seconds": 0.8}]
     steps += [{"expect_active": "Canvas/Success"}]
     if level < 5:
@@ -326,7 +350,9 @@ def car_scenario(level, markers):
     what = "the closing story plays, then the success panel" if story else "the success panel"
     if level == 1:
         what = "the prisoners walk into the camp, the doors open, then the success panel"
-    return {"name": "level %d: the car driven to its marker and braked there fills the bar; %s" % (level, what),
+    if level == 4:
+        what = "driven through first, the bar starts again; then the closing story and the success panel"
+    return {"name": "level %d: the car driven to its marker and stopped there fills the bar; %s" % (level, what),
             "setup": {"prefs": {"CurrentLevel": level, "LevelOpen": level, "RateUsPanelCheck": 1}, "scene": "Final"},
             "steps": steps}
 
