@@ -1,30 +1,20 @@
 #pragma once
 // A temporary assets folder with scene files and a build list, for tests that load scenes.
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/world.h"
 
 class SceneFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("core-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "scenes");
-    std::filesystem::create_directories(dir_ / "prefabs");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { assets_.emplace("core-test", std::initializer_list<std::string_view>{"scenes", "prefabs"}); }
+  void TearDown() override { assets_.reset(); }
 
-  void write(const std::string& relative, const std::string& text) {
-    std::ofstream(dir_ / relative) << text;
-  }
+  void write(const std::string& relative, const std::string& text) { assets_->write(relative, text); }
   // Writes build.json listing the given scene names (files scenes/<name>.scene.json).
   void buildList(const std::vector<std::string>& names) {
     std::string s = "{\"scenes\": [";
@@ -33,11 +23,7 @@ class SceneFixture : public ::testing::Test {
            ".scene.json\"}";
     write("build.json", s + "]}");
   }
-  platform::WorldOptions options() {
-    platform::WorldOptions o;
-    o.assetsDir = dir_.string();
-    return o;
-  }
+  platform::WorldOptions options() { return assets_->options(); }
 
-  std::filesystem::path dir_;
+  std::optional<testsupport::TempAssets> assets_;
 };
