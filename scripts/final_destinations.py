@@ -47,6 +47,8 @@ TURN_FROM = [0, 0, 40]
 WALK = {"states": [{"name": "Walk", "length": 1, "loop": True}]}
 OPEN = {"states": [{"name": "Open", "length": 2}]}
 WALK_SPEED = 1.2
+# Which side of its destination a level's prison camp lies (-1 west, 1 east).
+PRISONERS_SIDE = {1: -1, 2: 1}
 
 
 def obj(name, position=None, components=None, children=None, active=True, tag=None):
@@ -141,14 +143,22 @@ def local(world, group):
     return [world[i] - group[i] for i in range(3)]
 
 
+def prisoner_places(level, side, markers):
+    """Where a level's prisoners stand (the first of the file), the camp gate and each one's place
+    inside, in world coordinates. `side` is -1 (west of the destination) or 1 (east)."""
+    at = add(markers[LEVELS[level][1]], [6 * side, 0, 2])
+    gate = add(at, [0, 0, 12])
+    return at, gate, [add(gate, [(i - 1.5) * 1.5, 0, 6]) for i in range(4)]
+
+
 def prisoners(group, level, side, markers):
     """Four prisoners beside the level's destination who walk through the camp gate and stand in
-    a row inside. `side` is -1 (west of the destination) or 1 (east)."""
-    at = add(markers[LEVELS[level][1]], [6 * side, 0, 2])
+    a row inside."""
+    at, gate, inside = prisoner_places(level, side, markers)
     base = "Story/%s/" % group["name"]
     figures = [walker("P%d" % i, [0, 0, 1.2 * i], [base + "Path/Gate", base + "Path/Inside%d" % i],
                       child(group, "P%d" % i)) for i in range(4)]
-    points = [obj("Gate", [0, 0, 12])] + [obj("Inside%d" % i, [(i - 1.5) * 1.5, 0, 18]) for i in range(4)]
+    points = [obj("Gate", local(gate, at))] + [obj("Inside%d" % i, local(p, at)) for i, p in enumerate(inside)]
     group["position"] = at
     group["children"] = figures + [obj("Path", children=points)] + visuals(group)
 
@@ -244,8 +254,8 @@ def patch_scene(scene):
             car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
 
     story = {c["name"]: c for c in top["Story"]["children"]}
-    prisoners(story["Prisoners1"], 1, -1, markers)
-    prisoners(story["Prisoners2"], 2, 1, markers)
+    prisoners(story["Prisoners1"], 1, PRISONERS_SIDE[1], markers)
+    prisoners(story["Prisoners2"], 2, PRISONERS_SIDE[2], markers)
     soldiers(story["Soldier"], markers)
     guards(story["SoldierTrigger"], story["SoldierDummy"], markers)
     doors(top["Scenery"], markers)
@@ -308,9 +318,8 @@ def walking_steps(markers):
     """Level 1's first prisoner: still until the gates open (9 s into the story), then on its
     way to the camp gate at walking pace, then standing at its place inside."""
     g = "Prisoners1.0."
-    d = markers[LEVELS[1][1]]
-    at, gate = add(d, [-6, 0, 2]), add(d, [-6, 0, 14])
-    inside = add(gate, [-2.25, 0, 6])
+    at, _, places = prisoner_places(1, PRISONERS_SIDE[1], markers)
+    inside = places[0]
     walked = 5 * WALK_SPEED
     return [{"seconds": 8.5},
             {"expect_field": {"type": "Carcontrol", "field": g + "position", "equals": at, "tolerance": 0.01}},
