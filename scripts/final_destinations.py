@@ -356,6 +356,14 @@ def car_scenario(level, markers):
     steps += [{"expect_active": "Canvas/Success"}]
     if level < 5:
         steps += [{"expect_pref": {"LevelOpen": level + 1}}]
+    if level == 2:
+        # The last of level 2's prisoners has reached its place in the camp.
+        place = prisoner_places(2, PRISONERS_SIDE[2], markers)[2][3]
+        steps += [{"expect_field": {"type": "Carcontrol", "field": "Prisoners2.3.position", "equals": place,
+                                    "tolerance": 0.01}}]
+    if level == 5:
+        # The depot door (door 4) opened when the level started.
+        steps += [{"expect_field": {"type": "Carcontrol", "field": "Doors.4.Animator.enabled", "equals": True}}]
     what = "the closing story plays, then the success panel" if story else "the success panel"
     if level == 1:
         what = "the prisoners walk into the camp, the doors open, then the success panel"

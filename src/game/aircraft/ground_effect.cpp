@@ -19,6 +19,15 @@ void GroundEffect::start() {
 
 void GroundEffect::prepareProbes() { direction_ = (transform().rotation() * RayCastAxis).normalized(); }
 
+void GroundEffect::prepareProbes(Vector3 originsMin, Vector3 originsMax) {
+  prepareProbes();
+  if (!scene_) return;
+  // The reach of every probe: the origins' box swept along the probe direction.
+  const Vector3 end = direction_ * Wingspan;
+  probe_.gather(*scene_, Vector3::min(originsMin, originsMin + end), Vector3::max(originsMax, originsMax + end),
+                RayCastLayers);
+}
+
 void GroundEffect::GetGroundEffectCoefficients(Vector3 pointA, Vector3 pointB, Vector3 pointC, Vector3 pointD,
                                                float& clMultiplier, float& cdMultiplier) const {
   clMultiplier = 1;
@@ -30,7 +39,7 @@ void GroundEffect::GetGroundEffectCoefficients(Vector3 pointA, Vector3 pointB, V
   const Vector3 direction = direction_;
   platform::PhysicsRayHit hit;
   // The ground is solid: trigger zones do not lift a wing.
-  if (!scene_->raycast(origin, direction, Wingspan, hit, RayCastLayers, false)) return;
+  if (!probe_.cast(*scene_, origin, direction, Wingspan, RayCastLayers, hit)) return;
   float k = mathf::clamp(-Vector3::dot(direction, hit.normal), 0.0f, 1.0f);
   float meanChord = (rootChord + tipChord) / 2;
   float clParam = 1 - k * (1 - mathf::clamp(meanChord > 0 ? hit.distance / meanChord : 1.0f, 0.0f, 1.0f));

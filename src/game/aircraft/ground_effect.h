@@ -5,6 +5,7 @@
 
 #include "game/aircraft/aircraft_attachment.h"
 #include "game/aircraft/animation_curve.h"
+#include "game/aircraft/ground_probe.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -25,9 +26,13 @@ class GroundEffect : public AircraftAttachment {
   void GetGroundEffectCoefficients(platform::Vector3 pointA, platform::Vector3 pointB, platform::Vector3 pointC,
                                    platform::Vector3 pointD, float& clMultiplier, float& cdMultiplier) const;
 
-  // Takes the probe direction from the current pose; the wing calls this once per step before
-  // its sections.
+  // Takes the probe direction from the current pose; start() calls it.
   void prepareProbes();
+  // The wing brackets its section loop with these. The box holds the probe origin of every
+  // section of this step; the probes of the step then share one look at what lies within their
+  // reach (see GroundProbe).
+  void prepareProbes(platform::Vector3 originsMin, platform::Vector3 originsMax);
+  void finishProbes() { probe_.clear(); }
 
   void start() override;
   // The scene the probes are cast in (found at start).
@@ -36,6 +41,7 @@ class GroundEffect : public AircraftAttachment {
  private:
   const platform::PhysicsScene* scene_ = nullptr;
   platform::Vector3 direction_{0, -1, 0};
+  GroundProbe probe_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/aircraft/wing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/aircraft/aerofoil.h"
@@ -92,7 +93,17 @@ void Wing::applyForces(platform::PhysicsBody& body) {
   const game::Aerofoil* profile = Aerofoil.get();
   const Vector3 washAir = wash && wash->PropWashSource ? -wash->GetPropWash() * wash->PropWashStrength : Vector3{};
 
-  if (ground) ground->prepareProbes();
+  if (ground) {
+    // Every section's probe starts inside the planform; a deflected surface moves the trailing
+    // corners by at most a chord.
+    const float margin = std::max((WingRootLeadingEdge - WingRootTrailingEdge).magnitude(),
+                                  (WingTipLeadingEdge - WingTipTrailingEdge).magnitude());
+    const Vector3 lo = Vector3::min(Vector3::min(WingRootLeadingEdge, WingRootTrailingEdge),
+                                    Vector3::min(WingTipLeadingEdge, WingTipTrailingEdge));
+    const Vector3 hi = Vector3::max(Vector3::max(WingRootLeadingEdge, WingRootTrailingEdge),
+                                    Vector3::max(WingTipLeadingEdge, WingTipTrailingEdge));
+    ground->prepareProbes(lo - Vector3{margin, margin, margin}, hi + Vector3{margin, margin, margin});
+  }
   const int N = SectionCount;
   for (int i = 0; i < N; ++i) {
     const float t0 = static_cast<float>(i) / N, t1 = static_cast<float>(i + 1) / N;
@@ -157,6 +168,7 @@ void Wing::applyForces(platform::PhysicsBody& body) {
       body.addTorque(torque);
     }
   }
+  if (ground) ground->finishProbes();
 }
 
 }  // namespace game

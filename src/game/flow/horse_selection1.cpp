@@ -36,10 +36,19 @@ void HorseSelection1::ShowID(int ID) {
   showEntry(ID);
 }
 
-void HorseSelection1::ButtonNexLevel() {
+void HorseSelection1::choose() {
   PlaneSelected = currentID;
   click();
+}
+
+void HorseSelection1::ButtonNexLevel() {
+  choose();
   loadRelative(1);
+}
+
+void HorseSelection1::ButtonFly(std::string sceneName) {
+  choose();
+  loadScene(sceneName);
 }
 
 }  // namespace game
@@ -49,5 +58,6 @@ REGISTER_COMPONENT(HorseSelection1, game::VehicleBrowser) {
   t.field("levelOpen", &HorseSelection1::levelOpen)
       .field("locks", &HorseSelection1::locks)
       .field("play", &HorseSelection1::play)
-      .operation("ButtonNexLevel", &HorseSelection1::ButtonNexLevel);
+      .operation("ButtonNexLevel", &HorseSelection1::ButtonNexLevel)
+      .operation("ButtonFly", &HorseSelection1::ButtonFly);
 }
