@@ -1,6 +1,9 @@
 #include "game/wheels/vehicle.h"
 
+#include <cmath>
+
 #include "game/wheels/absorber.h"
+#include "game/wheels/rider_balance.h"
 #include "game/wheels/vehicle_speed.h"
 #include "game/wheels/vehicle_user_controller.h"
 #include "platform/core/type_registry.h"
@@ -147,7 +150,19 @@ void Vehicle::onEnable() {
 
 void Vehicle::onDisable() { enableParts(false); }
 
-void Vehicle::lateUpdate() { OnUpdade.raise(); }
+void Vehicle::lateUpdate() {
+  const Transform& t = transform();
+  if (body) {
+    Vector3 v = body->velocity();
+    speedMPS = v.magnitude();
+    isSliding = rider_balance::isSliding(v, t.forward());
+  }
+  Vector3 f = t.forward();
+  if (f.x != 0 || f.z != 0) heading = std::atan2(f.x, f.z) * mathf::rad2Deg;
+  pitch = std::asin(mathf::clamp(Vector3::dot(t.forward(), Vector3::up()), -1.0f, 1.0f)) * mathf::rad2Deg;
+  roll = -std::asin(mathf::clamp(Vector3::dot(t.right(), Vector3::up()), -1.0f, 1.0f)) * mathf::rad2Deg;
+  OnUpdade.raise();
+}
 
 void Vehicle::fixedUpdate() {
   if (!vehicleController || !vehicleController->enabled() || !body) return;
@@ -183,6 +198,11 @@ REGISTER_COMPONENT(Vehicle, platform::Component) {
       .field("wheels", &Vehicle::wheels)
       .field("velocityMPS", &Vehicle::velocityMPS)
       .field("brakeVelocityMPS", &Vehicle::brakeVelocityMPS)
+      .field("speedMPS", &Vehicle::speedMPS)
+      .field("isSliding", &Vehicle::isSliding)
+      .field("heading", &Vehicle::heading)
+      .field("pitch", &Vehicle::pitch)
+      .field("roll", &Vehicle::roll)
       .operation("Accelerate", &Vehicle::Accelerate)
       .operation("ForceAccelerate", &Vehicle::ForceAccelerate)
       .operation("FrontBrake", &Vehicle::FrontBrake)

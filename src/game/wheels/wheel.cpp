@@ -1,9 +1,11 @@
 #include "game/wheels/wheel.h"
 
 #include "game/wheels/steering.h"
+#include "game/wheels/vehicle.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
+#include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 
 namespace game {
@@ -26,6 +28,22 @@ float Wheel::tractionForce() const {
 
 void Wheel::awake() {
   if (GameObject* parent = gameObject().parent()) steering_ = parent->getComponentInParent<Steering>();
+  if (auto* vehicle = gameObject().getComponentInParent<Vehicle>()) vehicleRoot_ = &vehicle->gameObject();
+}
+
+// Contacts are reported after the step: the flag is cleared before it and set by them.
+void Wheel::fixedUpdate() { isGrounded = false; }
+
+void Wheel::onCollisionEnter(Collision& collision) { touched(collision); }
+
+void Wheel::onCollisionStay(Collision& collision) { touched(collision); }
+
+void Wheel::touched(const Collision& collision) {
+  GameObject* other = collision.gameObject;
+  if (!other) return;
+  // The vehicle's own parts (body, swing arm, the rider's ragdoll) are not the ground.
+  if (vehicleRoot_ && (other == vehicleRoot_.get() || other->isChildOf(*vehicleRoot_))) return;
+  isGrounded = true;
 }
 
 void Wheel::onEnable() {
@@ -73,6 +91,7 @@ REGISTER_COMPONENT(Wheel, platform::Component) {
       .field("maxVelocityMPS", &Wheel::maxVelocityMPS)
       .field("velocityMPS", &Wheel::velocityMPS)
       .field("isBraking", &Wheel::isBraking)
+      .field("isGrounded", &Wheel::isGrounded)
       .operation("SetVelocity", &Wheel::SetVelocity)
       .operation("StartBrake", &Wheel::StartBrake)
       .operation("EndBrake", &Wheel::EndBrake)

@@ -43,6 +43,8 @@ class Wheel : public platform::Component {
   float maxVelocityMPS = 0;
   float velocityMPS = 0;      // the speed command last applied
   bool isBraking = false;
+  // Read-only: the wheel touched something outside its own vehicle in the last physics step.
+  bool isGrounded = false;
 
   // A new speed command (m/s along the ground); applied when it changed and is within the
   // wheel's speed limit.
@@ -61,10 +63,15 @@ class Wheel : public platform::Component {
 
   void awake() override;
   void onEnable() override;
+  void fixedUpdate() override;
+  void onCollisionEnter(platform::Collision& collision) override;
+  void onCollisionStay(platform::Collision& collision) override;
 
  private:
   void applyMotor();
+  void touched(const platform::Collision& collision);
   Steering* steering_ = nullptr;
+  platform::Ref<platform::GameObject> vehicleRoot_;
 };
 
 }  // namespace game
