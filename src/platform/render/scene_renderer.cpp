@@ -1,5 +1,6 @@
 #include "platform/render/scene_renderer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -155,33 +156,42 @@ void SceneRenderer::render(int width, int height) {
   glUniform1i(uTex_, 0);
   glActiveTexture(GL_TEXTURE0);
 
+  translucent_.clear();
+  eye_ = camera->transform().position();
   world_.forEachObject([this](GameObject& g) {
-    if (g.activeInHierarchy()) drawObject(g);
+    if (!g.activeInHierarchy()) return;
+    for (const auto& c : g.components()) {
+      auto* r = dynamic_cast<MeshRenderer*>(c.get());
+      if (!r || r->destroyed() || !r->enabled()) continue;
+      if (r->color.a < 1) translucent_.push_back({r, (g.transform().position() - eye_).sqrMagnitude()});
+      else drawRenderer(g, *r);
+    }
   });
+  std::sort(translucent_.begin(), translucent_.end(),
+            [](const Translucent& a, const Translucent& b) { return a.distance > b.distance; });
+  glDepthMask(GL_FALSE);
+  for (const Translucent& t : translucent_) drawRenderer(t.renderer->gameObject(), *t.renderer);
+  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
   glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::drawObject(GameObject& g) {
-  for (const auto& c : g.components()) {
-    auto* r = dynamic_cast<MeshRenderer*>(c.get());
-    if (!r || r->destroyed() || !r->enabled()) continue;
-    auto index = static_cast<size_t>(r->primitive);
-    if (index >= meshes_.size()) continue;
-    Matrix4x4 model = g.transform().localToWorldMatrix();
-    float normal[9];
-    normalMatrix(model, normal);
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.m);
-    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, normal);
-    glUniform4f(uColor_, r->color.r, r->color.g, r->color.b, r->color.a);
-    unsigned tex = r->texture ? textures_.get(r->texture) : textures_.getFile(r->textureName);
-    glUniform1i(uTextured_, tex ? 1 : 0);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glBindVertexArray(meshes_[index].vao);
-    glDrawArrays(GL_TRIANGLES, 0, meshes_[index].count);
-    ++drawn_;
-  }
+void SceneRenderer::drawRenderer(GameObject& g, MeshRenderer& r) {
+  auto index = static_cast<size_t>(r.primitive);
+  if (index >= meshes_.size()) return;
+  Matrix4x4 model = g.transform().localToWorldMatrix();
+  float normal[9];
+  normalMatrix(model, normal);
+  glUniformMatrix4fv(uModel_, 1, GL_FALSE, model.m);
+  glUniformMatrix3fv(uNormal_, 1, GL_FALSE, normal);
+  glUniform4f(uColor_, r.color.r, r.color.g, r.color.b, r.color.a);
+  unsigned tex = r.texture ? textures_.get(r.texture) : textures_.getFile(r.textureName);
+  glUniform1i(uTextured_, tex ? 1 : 0);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glBindVertexArray(meshes_[index].vao);
+  glDrawArrays(GL_TRIANGLES, 0, meshes_[index].count);
+  ++drawn_;
 }
 
 }  // namespace platform

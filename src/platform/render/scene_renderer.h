@@ -1,10 +1,13 @@
 #pragma once
 // Draws the active mesh renderers of the loaded scenes from the main camera, lit by the sun (the
 // first directional light) and a fixed ambient term. Without a main camera only the background
-// is cleared.
+// is cleared. Opaque shapes are drawn first; translucent ones (colour alpha below 1) after them,
+// farthest first and without writing depth, so that what lies behind them shows through.
 #include <array>
+#include <vector>
 
 #include "platform/core/mesh_renderer.h"
+#include "platform/math/vector3.h"
 
 namespace platform {
 
@@ -29,7 +32,11 @@ class SceneRenderer {
     unsigned vao = 0, vbo = 0;
     int count = 0;
   };
-  void drawObject(GameObject& object);
+  struct Translucent {
+    MeshRenderer* renderer;
+    float distance;  // from the camera, squared
+  };
+  void drawRenderer(GameObject& object, MeshRenderer& renderer);
 
   World& world_;
   GlTextureCache& textures_;
@@ -39,6 +46,8 @@ class SceneRenderer {
   std::array<Mesh, 6> meshes_{};
   unsigned white_ = 0;
   int drawn_ = 0;
+  std::vector<Translucent> translucent_;  // kept between frames: its capacity is reused
+  Vector3 eye_;                           // the camera's position this frame
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// A text element: the text shown, its font size, style and alignment in its rectangle.
+// A text element: the text shown, its font size, style and alignment in its rectangle. A new
+// text is dark grey (50, 50, 50), as engine users expect, not the white of other graphics.
 #include <string>
 
 #include "platform/ui/graphic.h"
@@ -16,6 +17,10 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 
 class Text : public Graphic {
  public:
+  static constexpr Color kDefaultColor = Color::fromBytes(50, 50, 50);
+
+  Text() { color = kDefaultColor; }
+
   std::string text;
   int fontSize = 14;
   FontStyle fontStyle = FontStyle::Normal;

@@ -28,7 +28,8 @@ inline const char* kFixtureScene = R"({"objects": [
       {"type": "Image", "color": [0.1, 0.1, 0.1]}, {"type": "Button"}],
      "children": [{"name": "Caption", "components": [
        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-       {"type": "Text", "text": "PLAY", "fontSize": 60, "alignment": 4, "raycastTarget": false}]}]},
+       {"type": "Text", "text": "PLAY", "fontSize": 60, "alignment": 4, "color": [1, 1, 1],
+        "raycastTarget": false}]}]},
     {"name": "Bar", "components": [
       {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
        "anchoredPosition": [-40, -40], "sizeDelta": [400, 60]},

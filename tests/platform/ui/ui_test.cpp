@@ -98,6 +98,29 @@ TEST_F(UiClicks, LockIconIsTheFirstChild) {
   EXPECT_EQ(world().system<Ui>().clickPath("Canvas/Locked"), ClickResult::Clicked);
 }
 
+// A caption without a colour of its own is dark grey, so that it reads on a default (white)
+// button; a colour the scene gives is kept, and other graphics stay white.
+TEST_F(UiClicks, TextsDefaultToDarkGreyOtherGraphicsToWhite) {
+  ASSERT_TRUE(load(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Button", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}],
+     "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "Play"}]}]},
+    {"name": "White", "components": [{"type": "RectTransform"}, {"type": "Text", "color": [1, 1, 1, 1]}]}]}])"))
+      << log().lines().back();
+  struct Case {
+    const char* path;
+    Color color;
+  } cases[] = {{"Canvas/Button/Label", Color::fromBytes(50, 50, 50)},
+               {"Canvas/White", Color::white()},
+               {"Canvas/Button", Color::white()}};
+  for (const Case& c : cases) {
+    GameObject* g = world().find(c.path);
+    ASSERT_NE(g, nullptr) << c.path;
+    auto* graphic = g->getComponent<Graphic>();
+    ASSERT_NE(graphic, nullptr) << c.path;
+    EXPECT_EQ(graphic->color, c.color) << c.path;
+  }
+}
+
 TEST_F(UiClicks, TouchReleasedOnTheSameButtonClicksIt) {
   ASSERT_TRUE(load(kButtons));
   world().system<Ui>();

@@ -1,0 +1,528 @@
+#!/usr/bin/env python3
+"""Gives the level scenes their looks: mesh renderers, a sun and a sky.
+
+The level generators (transport_levels.py, final_destinations.py, city_mission.py) write what the
+game needs to play; this pass runs after any of them and adds what the player sees, by rules on
+each object's name, its place in the scene and its colliders:
+
+  * every drawn shape lives on a child object named "Visual" that carries only a MeshRenderer
+    (no collider, so it never touches anything) and is appended after the object's own children,
+    so paths and child positions the game relies on stay as they are;
+  * a scene without a light gets a "Sun" (a directional light), cameras without a background
+    colour get a sky blue;
+  * in every scene of the build, a text without a colour of its own that lies on a dark picture
+    (or straight on a dark camera background) is given white: texts default to dark grey, which
+    reads on the default white buttons but not on the dark panels.
+
+Re-running replaces the "Visual" children instead of adding more; nothing else is changed.
+`--check` changes no file and exits 1 when a scene lacks its visuals (for example after a
+generator ran without this pass).
+"""
+import argparse
+import json
+import math
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+VISUAL = "Visual"
+MARK = "scene_visuals.py"
+LEVEL_SCENES = ["level%d" % n for n in range(1, 16)] + [
+    "Final", "final", "The City 1", "The City 2", "The City 3", "The City 6", "PlaneMission"]
+
+SKY = [0.53, 0.72, 0.9, 1]
+CAMERA_DEFAULT = [0.19, 0.30, 0.47, 1]  # a camera's background when the scene gives none
+SUN = {"name": "Sun", "comment": MARK, "rotation": [50, -30, 0],
+       "components": [{"type": "Light", "color": [1, 0.96, 0.88, 1], "intensity": 1}]}
+
+GRASS = [0.42, 0.55, 0.34, 1]
+ROAD = [0.3, 0.3, 0.32, 1]
+STEEL = [0.42, 0.47, 0.55, 1]
+LIFT = [0.96, 0.62, 0.08, 1]
+LIFT_GATE = [0.75, 0.42, 0.05, 1]
+TRUCK_CAB = [0.78, 0.12, 0.1, 1]
+TRUCK_BED = [0.25, 0.26, 0.3, 1]
+ARMY = [0.33, 0.4, 0.22, 1]
+TYRE = [0.08, 0.08, 0.08, 1]
+BARRIER = [0.85, 0.16, 0.1, 1]
+DOOR = [0.45, 0.3, 0.18, 1]
+BUILDING = [[0.72, 0.68, 0.6, 1], [0.6, 0.62, 0.66, 1], [0.78, 0.6, 0.48, 1], [0.55, 0.55, 0.5, 1]]
+PLANE_BODY = [0.88, 0.9, 0.92, 1]
+PLANE_WING = [0.62, 0.66, 0.7, 1]
+SOLDIER = [0.3, 0.38, 0.2, 1]
+ENEMY = [0.35, 0.12, 0.1, 1]
+PRISONER = [0.95, 0.5, 0.1, 1]
+FIRE = [1, 0.45, 0.05, 0.7]
+ARROW = [1, 0.85, 0.1, 1]
+BUS = [0.98, 0.76, 0.1, 1]
+# Zones the player drives into: translucent marks on whatever they lie on.
+DESTINATION = [0.1, 0.9, 0.3, 0.45]
+PARKING = [0.15, 0.55, 1, 0.45]
+# Per car index, so that the cars of a level tell apart.
+CAR_COLOURS = [[0.8, 0.1, 0.1, 1], [0.1, 0.3, 0.8, 1], [0.95, 0.95, 0.95, 1], [0.1, 0.6, 0.25, 1],
+               [0.95, 0.8, 0.1, 1], [0.15, 0.15, 0.17, 1], [0.95, 0.45, 0.05, 1],
+               [0.5, 0.2, 0.65, 1], [0.65, 0.67, 0.7, 1]]
+
+COLLIDERS = ("BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "WheelCollider")
+
+
+# --- small transform maths (left-handed, y up; Euler rotates about z, then x, then y) -----------
+
+def rotation_matrix(euler):
+    x, y, z = (math.radians(a) for a in euler)
+    cx, sx, cy, sy, cz, sz = math.cos(x), math.sin(x), math.cos(y), math.sin(y), math.cos(z), math.sin(z)
+    rz = [[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]
+    rx = [[1, 0, 0], [0, cx, -sx], [0, sx, cx]]
+    ry = [[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]
+    return mat_mul(ry, mat_mul(rx, rz))
+
+
+def mat_mul(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
+def apply(m, v):
+    return [sum(m[i][k] * v[k] for k in range(3)) for i in range(3)]
+
+
+class Frame:
+    """An object's local-to-world affine map: world = linear * local + origin."""
+
+    def __init__(self, linear=None, origin=None):
+        self.linear = linear or [[1, 0, 0], [0, 1, 0], [0, 0, 1]]
+        self.origin = origin or [0, 0, 0]
+
+    def child(self, obj):
+        pos = obj.get("position", [0, 0, 0])
+        rot = obj.get("rotation", [0, 0, 0])
+        if len(rot) == 4:  # a quaternion: the scenes here use Euler angles, treat it as none
+            rot = [0, 0, 0]
+        scale = obj.get("scale", [1, 1, 1])
+        r = rotation_matrix(rot)
+        rs = [[r[i][j] * scale[j] for j in range(3)] for i in range(3)]
+        return Frame(mat_mul(self.linear, rs), [a + b for a, b in zip(apply(self.linear, pos), self.origin)])
+
+    def point(self, p):
+        return [a + b for a, b in zip(apply(self.linear, p), self.origin)]
+
+    def box(self, center, size):
+        """World axis-aligned bounds of a local box."""
+        lo, hi = [math.inf] * 3, [-math.inf] * 3
+        for dx in (-0.5, 0.5):
+            for dy in (-0.5, 0.5):
+                for dz in (-0.5, 0.5):
+                    w = self.point([center[0] + dx * size[0], center[1] + dy * size[1], center[2] + dz * size[2]])
+                    lo = [min(a, b) for a, b in zip(lo, w)]
+                    hi = [max(a, b) for a, b in zip(hi, w)]
+        return lo, hi
+
+
+# --- what an object looks like ------------------------------------------------------------------
+
+def shape(primitive, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None):
+    return {"primitive": primitive, "color": list(color), "position": list(position),
+            "scale": list(scale), "rotation": rotation}
+
+
+def own(obj, primitive, color):
+    """The object's own scale is the shape's size (a unit shape on the object)."""
+    return [shape(primitive, color, (0, 0, 0), obj.get("scale", [1, 1, 1]))]
+
+
+def base_name(name):
+    return re.sub(r"\d+$", "", name)
+
+
+def index_of(name):
+    m = re.search(r"(\d+)$", name)
+    return int(m.group(1)) if m else 0
+
+
+def box_collider(obj, solid_only=False):
+    for c in obj.get("components", []):
+        if c.get("type") == "BoxCollider" and not (solid_only and c.get("isTrigger", False)):
+            return c.get("center", [0, 0, 0]), c.get("size", [1, 1, 1]), c.get("isTrigger", False)
+    return None
+
+
+def has_component(obj, type_name):
+    return any(c.get("type") == type_name for c in obj.get("components", []))
+
+
+def car_index(path):
+    for part in reversed(path):
+        if re.fullmatch(r"(Car|DummyCar|Copy)\d+", part):
+            return index_of(part)
+    return 0
+
+
+def wheels(length, width, y=0.45, radius=0.45, axles=2):
+    """Tyres as cylinders turned onto their side along x."""
+    out = []
+    zs = [length * (0.5 - 0.18 - i * (1 - 0.36) / max(axles - 1, 1)) for i in range(axles)]
+    for z in zs:
+        for x in (-width / 2, width / 2):
+            out.append(shape("cylinder", TYRE, (x, y, z), (radius * 2, 0.15, radius * 2), [0, 0, 90]))
+    return out
+
+
+def truck_shapes(center, size, cab_colour, bed_colour, with_wheels=True):
+    """A cab at the front (+z) and a load bed behind it, inside the truck's collider."""
+    w, h, l = size
+    bottom = center[1] - h / 2
+    cab_l = l * 0.25
+    out = [shape("cube", cab_colour, (center[0], bottom + 0.35 + h * 0.4, center[2] + l / 2 - cab_l / 2),
+                 (w * 0.95, h * 0.8, cab_l)),
+           shape("cube", bed_colour, (center[0], bottom + 0.35 + h * 0.45, center[2] - cab_l / 2),
+                 (w, h * 0.9, l - cab_l))]
+    if with_wheels:
+        out += [dict(s, position=[s["position"][0] + center[0], bottom + 0.45, s["position"][2] + center[2]])
+                for s in wheels(l, w, axles=3)]
+    return out
+
+
+def buildings(name):
+    """A small block of houses, the same on every run."""
+    seed = sum(ord(c) for c in name)
+    out = []
+    for i in range(6):
+        seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+        h = 6 + seed % 18
+        x = -30 + (i % 3) * 30
+        z = -15 + (i // 3) * 30
+        out.append(shape("cube", BUILDING[(seed >> 8) % len(BUILDING)], (x, h / 2, z), (14, h, 14)))
+    return out
+
+
+def zone_mark(colour):
+    return ("mark", colour)
+
+
+def scaled(obj, collider):
+    """A collider's centre and size in the object's unscaled frame."""
+    k = obj.get("scale", [1, 1, 1])
+    c, s = collider[0], collider[1]
+    return [a * b for a, b in zip(c, k)], [a * b for a, b in zip(s, k)]
+
+
+def collider_box(obj, collider, colour):
+    c, s = scaled(obj, collider)
+    return [shape("cube", colour, c, s)]
+
+
+def person(colour, obj=None, collider=None, height=1.8):
+    if collider:
+        c, s = scaled(obj, collider)
+        return [shape("capsule", colour, c, (s[0], s[1] / 2, s[2]))]
+    return [shape("capsule", colour, (0, height / 2, 0), (0.6, height / 2, 0.6))]
+
+
+def looks(obj, path):
+    """What `obj` (at `path`, a list of names) shows: a list of shapes in the object's own
+    unscaled frame, a zone mark ("mark", colour), or nothing."""
+    name = obj.get("name", "")
+    base = base_name(name)
+    parent = path[-2] if len(path) > 1 else ""
+    box = box_collider(obj)
+    solid = box_collider(obj, solid_only=True)
+
+    if name == "Ground" and len(path) == 1:
+        return own(obj, "cube", GRASS)
+    if name in ("Body", "Copy") or base == "Copy":
+        return own(obj, "cube", CAR_COLOURS[car_index(path) % len(CAR_COLOURS)])
+    if name == "Cabin":
+        c = CAR_COLOURS[car_index(path) % len(CAR_COLOURS)]
+        return own(obj, "cube", [c[0] * 0.55 + 0.1, c[1] * 0.55 + 0.12, c[2] * 0.55 + 0.18, 1])
+    if name == "Cab":
+        return own(obj, "cube", TRUCK_CAB)
+    if re.fullmatch(r"Truck_Color\d+\(Clone\)", name) and solid:
+        c, s = scaled(obj, solid)
+        bed = [0, c[1] - s[1] / 2 + 0.6, c[2] - s[2] * 0.1]
+        return ([shape("cube", TRUCK_BED, bed, (s[0], 0.8, s[2] * 0.8))] +
+                [dict(w, position=[w["position"][0], 0.45, w["position"][2] + c[2]]) for w in wheels(s[2], s[0], axles=3)])
+    if name in ("ArmyTruck", "DummyTruck") and solid:
+        has_wheels = any(base_name(k.get("name", "")) == "Wheel" for k in obj.get("children", []))
+        return truck_shapes(*scaled(obj, solid), ARMY, [0.28, 0.34, 0.18, 1], with_wheels=not has_wheels)
+    if base == "Wheel":
+        return [shape("cylinder", TYRE, (0, 0, 0), (1, 0.2, 1), [0, 0, 90])]
+    if base in ("Trailer",) and "scale" in obj:
+        return own(obj, "cube", TRUCK_BED)
+    if name == "Fuselage":
+        return own(obj, "cube", PLANE_BODY)
+    if name == "Wings":
+        return own(obj, "cube", PLANE_WING)
+    if name == "Platform" and parent.startswith("Lift"):
+        return own(obj, "cube", LIFT)
+    if base in ("LiftFront", "LiftBack"):
+        if "scale" in obj:
+            return own(obj, "cube", LIFT_GATE)
+        return [shape("cube", LIFT_GATE, (0, 0, 0), (4, 2, 0.2))]
+    if name == "Lift" and has_component(obj, "check"):
+        return [shape("cube", LIFT, (0, 0.1, 0), (4, 0.2, 6))]
+    if base in ("Carlifter",):
+        return [shape("cube", LIFT, (0, 0.1, 0), (4, 0.2, 6))]
+    if base == "Deck" and solid:
+        return collider_box(obj, solid, STEEL)
+    if base == "Barrier" and "scale" in obj:
+        return own(obj, "cube", BARRIER)
+    if base == "Mast" and solid:
+        return collider_box(obj, solid, STEEL)
+    if base in ("Door", "PrisonDoor"):
+        return [shape("cube", DOOR, (0, 1.5, 0), (3, 3, 0.2))]
+    if name == "LiftDoor":
+        return [shape("cube", DOOR, (0, 0, 0), (4, 2, 0.2))]
+    if name == "GarageDoor":
+        return [shape("cube", DOOR, (0, 0, 0), (6, 4, 0.3))]
+    if name == "Gate":
+        return [shape("cube", STEEL, (0, 1.5, 0), (4, 3, 0.3))]
+    if name == "BottomPlank":
+        return [shape("cube", DOOR, (0, 0.05, 0), (3, 0.1, 1.5))]
+    if name == "Bus" and has_component(obj, "CharterScript"):
+        return [shape("cube", BUS, (0, 1.8, 0), (2.5, 2.8, 10))] + [
+            dict(w, position=[w["position"][0], 0.45, w["position"][2]]) for w in wheels(10, 2.5)]
+    if parent == "Scenery" and base in ("Lvl", "Level", "City", "TexMov", "Col"):
+        return buildings(name)
+    if name in ("Blast", "SideFire"):
+        return [shape("sphere", FIRE, (0, 1, 0), (4, 4, 4))]
+    if name == "Arrow":
+        return [shape("cube", ARROW, (0, 0, 0.3), (0.35, 0.2, 1.4)),
+                shape("cube", ARROW, (0, 0, 1.0), (0.9, 0.2, 0.35))]
+    # People: soldiers, enemies and prisoners.
+    if base in ("Soldier", "SoldierDummy", "DummySoldier", "PlayerSol", "SoldierFigure"):
+        return person(SOLDIER, obj, solid)
+    if base == "Enemy" and parent == "Story":
+        return person(ENEMY)
+    if re.fullmatch(r"P\d+", name):
+        return person(PRISONER, obj, solid)
+    if re.fullmatch(r"D\d+", name) and parent == "Seated":
+        return [shape("capsule", PRISONER, (0, 0, 0), (0.5, 0.55, 0.5))]
+    # Zones the player must find.
+    if box and box[2]:
+        if has_component(obj, "CarDetection") or has_component(obj, "CarDetection1"):
+            return zone_mark(DESTINATION)
+        if has_component(obj, "ParkingPoint"):
+            return zone_mark(PARKING)
+        if has_component(obj, "carenter") or has_component(obj, "Sitdown"):
+            return zone_mark(DESTINATION)
+        if name == "Parking" and parent == "PlaneZones":
+            return zone_mark(DESTINATION)
+    if parent == "Markers" and base == "Parking":
+        return [shape("cube", PARKING, (0, 0.03, 0), (4, 0.02, 6))]
+    return []
+
+
+# --- the pass ------------------------------------------------------------------------------------
+
+def strip(obj):
+    """Removes what an earlier run added below obj."""
+    kids = [k for k in obj.get("children", []) if not is_visual(k)]
+    for k in kids:
+        strip(k)
+    if "children" in obj:
+        if kids:
+            obj["children"] = kids
+        else:
+            del obj["children"]
+
+
+def is_visual(obj):
+    return obj.get("name") == VISUAL and obj.get("comment") == MARK
+
+
+def draws(obj):
+    return has_component(obj, "MeshRenderer")
+
+
+def visual_object(s, obj_scale):
+    """A "Visual" child for shape s, given in the parent's unscaled frame."""
+    inv = [1 / v if v else 1 for v in obj_scale]
+    pos = [round(p * k, 4) for p, k in zip(s["position"], inv)]
+    size = s["scale"]
+    if s["rotation"] and obj_scale != [1, 1, 1]:
+        raise ValueError("a turned shape on a scaled object")
+    scale = [round(a * k, 5) for a, k in zip(size, inv)]
+    child = {"name": VISUAL, "comment": MARK}
+    if pos != [0, 0, 0]:
+        child["position"] = pos
+    if s["rotation"]:
+        child["rotation"] = s["rotation"]
+    if scale != [1, 1, 1]:
+        child["scale"] = scale
+    child["components"] = [{"type": "MeshRenderer", "primitive": s["primitive"], "color": s["color"]}]
+    if s["color"][3] < 1:
+        child["components"][0]["castShadows"] = False
+    return child
+
+
+def solids(objects):
+    """World bounds of what zone marks may lie on: solid colliders and the lift platforms, leaving
+    out the vehicles (they drive away)."""
+    out = []
+
+    def walk(objs, frame, moving):
+        for o in objs:
+            f = frame.child(o)
+            m = moving or has_component(o, "Rigidbody")
+            if not m:
+                solid = box_collider(o, solid_only=True)
+                if solid:
+                    out.append(f.box(solid[0], solid[1]))
+                elif o.get("name") == "Platform":
+                    out.append(f.box([0, 0, 0], [1, 1, 1]))
+            walk(o.get("children", []), f, m)
+
+    walk(objects, Frame(), False)
+    return out
+
+
+def mark_shape(obj, frame, colour, surfaces):
+    """A flat mark of the zone's footprint on the highest surface below its centre."""
+    c, s, _ = box_collider(obj)
+    centre = frame.point(c)
+    floor = frame.box(c, s)[0][1]
+    for lo, hi in surfaces:
+        if lo[0] <= centre[0] <= hi[0] and lo[2] <= centre[2] <= hi[2] and hi[1] <= centre[1] + 0.01:
+            floor = max(floor, hi[1])
+    k = obj.get("scale", [1, 1, 1])
+    up = frame.linear[1][1] or 1  # world units per local unit along y (zones are not tilted)
+    y = (c[1] + (floor + 0.03 - centre[1]) / up) * k[1]
+    return shape("cube", colour, (c[0] * k[0], y, c[2] * k[2]), (s[0] * k[0], 0.02 * k[1] / up, s[2] * k[2]))
+
+
+def dress(objects):
+    surfaces = solids(objects)
+
+    def walk(objs, frame, path, in_ui):
+        for o in objs:
+            p = path + [o.get("name", "")]
+            f = frame.child(o)
+            ui = in_ui or has_component(o, "Canvas") or has_component(o, "RectTransform")
+            if not ui:
+                walk(o.get("children", []), f, p, ui)
+                if not draws(o):
+                    add(o, looks(o, p), f)
+            elif o.get("children"):
+                walk(o["children"], f, p, ui)
+
+    def add(o, what, frame):
+        if isinstance(what, tuple):
+            what = [mark_shape(o, frame, what[1], surfaces)]
+        if not what:
+            return
+        scale = o.get("scale", [1, 1, 1])
+        o.setdefault("children", []).extend(visual_object(s, scale) for s in what)
+
+    walk(objects, Frame(), [], False)
+
+
+def has_light(objs):
+    return any(has_component(o, "Light") or has_light(o.get("children", [])) for o in objs)
+
+
+def sky(objs):
+    for o in objs:
+        for c in o.get("components", []):
+            if c.get("type") == "Camera" and "backgroundColor" not in c:
+                c["backgroundColor"] = list(SKY)
+        sky(o.get("children", []))
+
+
+def visualised(scene):
+    """The scene with its visuals, as a new document."""
+    out = json.loads(json.dumps(scene))
+    objs = out["objects"]
+    objs[:] = [o for o in objs if not (o.get("name") == "Sun" and o.get("comment") == MARK)]
+    for o in objs:
+        strip(o)
+    if not has_light(objs):
+        objs.insert(1 if objs and objs[0].get("name") == "Main Camera" else 0, json.loads(json.dumps(SUN)))
+    sky(objs)
+    dress(objs)
+    text_colours(out)
+    return out
+
+
+def grey(c):
+    return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]
+
+
+def camera_background(objs):
+    for o in objs:
+        if o.get("tag") == "MainCamera":
+            for c in o.get("components", []):
+                if c.get("type") == "Camera":
+                    return c.get("backgroundColor", CAMERA_DEFAULT)
+        found = camera_background(o.get("children", []))
+        if found:
+            return found
+    return None
+
+
+def text_colours(scene):
+    """White for the texts that lie on something dark and have no colour of their own."""
+    background = camera_background(scene["objects"]) or CAMERA_DEFAULT
+
+    def walk(objs, under):
+        for o in objs:
+            here = under
+            for c in o.get("components", []):
+                if c.get("type") in ("Image", "RawImage"):
+                    here = c.get("color", [1, 1, 1, 1])
+            for c in o.get("components", []):
+                if c.get("type") == "Text" and "color" not in c:
+                    seen = here if here is not None and (len(here) < 4 or here[3] >= 0.3) else background
+                    if grey(seen) < 0.5:
+                        c["color"] = [1, 1, 1, 1]
+            walk(o.get("children", []), here)
+
+    walk(scene["objects"], None)
+
+
+def scene_files(root):
+    """(path, is a level scene) for every scene of the build list."""
+    with open(os.path.join(root, "assets", "build.json")) as f:
+        build = json.load(f)
+    names = [s["name"] for s in build["scenes"]]
+    missing = [n for n in LEVEL_SCENES if n not in names]
+    if missing:
+        raise SystemExit("assets/build.json lists no scene named %s" % ", ".join(missing))
+    return [(os.path.join(root, "assets", s["file"]), s["name"] in LEVEL_SCENES) for s in build["scenes"]]
+
+
+def with_text_colours(scene):
+    out = json.loads(json.dumps(scene))
+    text_colours(out)
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--check", action="store_true",
+                    help="change nothing; exit 1 when a scene lacks its visuals")
+    ap.add_argument("--root", default=ROOT, help="the repository (default: the one holding this script)")
+    args = ap.parse_args()
+    stale = []
+    for path, level in scene_files(args.root):
+        with open(path) as f:
+            scene = json.load(f)
+        dressed = visualised(scene) if level else with_text_colours(scene)
+        if dressed == scene:
+            continue
+        rel = os.path.relpath(path, args.root)
+        if args.check:
+            stale.append(rel)
+            continue
+        with open(path, "w") as f:
+            json.dump(dressed, f, indent=1)
+            f.write("\n")
+        print("dressed " + rel)
+    if stale:
+        print("scenes without their visuals (run scripts/scene_visuals.py): " + ", ".join(stale),
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
