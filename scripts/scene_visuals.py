@@ -288,14 +288,16 @@ def looks(obj, path):
     if name == "Arrow":
         return [shape("cube", ARROW, (0, 0, 0.3), (0.35, 0.2, 1.4)),
                 shape("cube", ARROW, (0, 0, 1.0), (0.9, 0.2, 0.35))]
-    # People: soldiers, enemies and prisoners.
-    if base in ("Soldier", "SoldierDummy", "DummySoldier", "PlayerSol", "SoldierFigure"):
+    # People: soldiers, enemies and prisoners (a group of them, whose members the game reaches by
+    # their place among its children, stays without a shape of its own).
+    leaf = not obj.get("children")
+    if leaf and base in ("Soldier", "SoldierDummy", "DummySoldier", "PlayerSol", "SoldierFigure"):
         return person(SOLDIER, obj, solid)
-    if base == "Enemy" and parent == "Story":
+    if leaf and base == "Enemy" and parent == "Story":
         return person(ENEMY)
-    if re.fullmatch(r"P\d+", name):
+    if leaf and re.fullmatch(r"P\d+", name):
         return person(PRISONER, obj, solid)
-    if re.fullmatch(r"D\d+", name) and parent == "Seated":
+    if leaf and re.fullmatch(r"D\d+", name) and parent == "Seated":
         return [shape("capsule", PRISONER, (0, 0, 0), (0.5, 0.55, 0.5))]
     # Zones the player must find.
     if box and box[2]:
