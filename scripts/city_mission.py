@@ -1,8 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the soldier mission into "The City 1" (assets/scenes/the_city_1.scene.json) and its
-scenario: the army truck driven into the ambush, the cut-scene, the soldier back into the truck,
-prisoners walking their paths to the truck's loading area, and a looping traffic bus.
-Running it again replaces what it wrote.
+"""Writes the missions of the city scenes and a scenario for each. Running it again replaces what
+it wrote; the shared level base of each scene (cameras, canvas, player vehicle, views) stays.
+
+- "The City 1": the soldier mission: the army truck driven into the ambush, the cut-scene, the
+  soldier back into the truck, prisoners walking to the truck's loading area, a looping bus, and
+  the multi-storey lift with its garage door.
+- "The City 2" (missions 1-6 of the second mission screen): the jeep through the sliding garage
+  door into the multi-storey lift, up to floor 3, past the tapped barrier to its parking bay.
+- "The City 3" (the third mission screen): the guard on foot beside the parked army truck while
+  the prisoners walk out of the cell block into it, back behind the wheel once the last one is
+  seated, and out through the yard gate to the police station.
+- "The City 6" (levels 6-10 of the level selection): the truck across a road with looping
+  traffic to its destination, following the guidance arrow; hitting the bus fails the mission.
+
+Scenes 2, 3 and 6 open with the intro's objective for the chosen mission (the intro dialog comes
+up on its own 2.5 s after the scene) and end at the truck parking destination's success panel.
 
 Usage: scripts/city_mission.py  (from the repository root)
 """
@@ -10,7 +22,8 @@ import json
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SCENE = os.path.join(ROOT, "assets", "scenes", "the_city_1.scene.json")
+SCENES = os.path.join(ROOT, "assets", "scenes")
+SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
 MARK = "CityMission"
 M = MARK + "/"
 
@@ -36,10 +49,20 @@ def trigger(size):
     return {"type": "BoxCollider", "isTrigger": True, "size": size}
 
 
-def mission():
+def button(name, position, size, label, font, target, component_type, method, active=True):
+    return obj(name, components=[
+        {"type": "RectTransform", "anchoredPosition": position, "sizeDelta": size}, {"type": "Image"},
+        {"type": "Button", "onClick": [{"target": target, "component": component_type, "method": method}]}],
+        children=[obj("Label", components=[{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": size},
+                                           {"type": "Text", "text": label, "fontSize": font, "alignment": 4}])],
+        active=active)
+
+
+def city1_mission():
     wheels = [obj("Wheel%d" % i, [1.5 if i % 2 else -1.5, 0.5, -3 + 3 * (i // 2)],
                   [{"type": "rotationfan", "RotationSpeed": 360}]) for i in range(6)]
-    truck = obj("ArmyTruck", [0, 0.1, 0],
+    # Behind the shared base's car at the origin, which it would otherwise stand on.
+    truck = obj("ArmyTruck", [0, 0.1, -12],
                 [{"type": "Rigidbody", "mass": 6000},
                  {"type": "BoxCollider", "center": [0, 1.5, 0], "size": [3, 3, 8]},
                  {"type": "VehicleDrive", "maxSpeed": 10}],
@@ -118,46 +141,17 @@ def lift_objects():
             obj("GarageClosed", [LIFT_X + 10, 2, -10]), obj("GarageOpen", [LIFT_X + 10, 6, -10]), garage]
 
 
-def small_button(name, x, y, label, target, component, method):
-    return obj(name, components=[
-        {"type": "RectTransform", "anchoredPosition": [x, y], "sizeDelta": [90, 50]}, {"type": "Image"},
-        {"type": "Button", "onClick": [{"target": target, "component": component, "method": method}]}],
-        children=[obj("Label", components=[{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [90, 50]},
-                                           {"type": "Text", "text": label, "fontSize": 18, "alignment": 4}])])
+def small_button(name, x, y, label, target, component_type, method):
+    return button(name, [x, y], [90, 50], label, 18, target, component_type, method)
 
 
-def ui():
-    button = obj("EnterTruck", components=[
-        {"type": "RectTransform", "anchoredPosition": [400, -200], "sizeDelta": [200, 70]}, {"type": "Image"},
-        {"type": "Button", "onClick": [{"target": M + "TruckEntry", "component": "carenter", "method": "Truckenter"}]}],
-        children=[obj("Label", components=[{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [200, 70]},
-                                           {"type": "Text", "text": "ENTER TRUCK", "fontSize": 22, "alignment": 4}])],
-        active=False)
-    full = {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [0, 0], "anchorMin": [0, 0],
-            "anchorMax": [1, 1]}
-    lift_buttons = obj("LiftButtons", components=[full], children=[
-        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -560 + 100 * k, 300,
-                     str(k + 1) if k < 10 else "G", M + "Lift", "check", STOP_NAMES[k]) for k in range(11)])
+def city1_ui():
     garage = small_button("OpenGarage", 560, 300, "OPEN", M + "GarageDoor", "DoorOpen", "open")
-    return [obj("City", components=[full], children=[button, lift_buttons, garage]),
-            obj("OnFoot", components=[full], active=False)]
+    return [obj("City", components=[FULL], children=[enter_truck_button(), lift_panel(M + "Lift"), garage]),
+            obj("OnFoot", components=[FULL], active=False)]
 
 
-def patch_scene():
-    with open(SCENE) as f:
-        scene = json.load(f)
-    objs = [o for o in scene["objects"] if o["name"] != MARK]
-    for o in objs:
-        if o["name"] == "Canvas":
-            o["children"] = [c for c in o["children"] if c["name"] not in ("City", "OnFoot")] + ui()
-    objs.append(mission())
-    scene["objects"] = objs
-    with open(SCENE, "w") as f:
-        json.dump(scene, f, indent=1)
-        f.write("\n")
-
-
-def scenario():
+def city1_scenario():
     return {
         "name": "The City: the army truck driven into the ambush plays the 20 s cut-scene; the soldier "
                 "at the truck entry re-enters the truck; the prisoners have boarded meanwhile; the lift rises to floor 3 and the garage door opens",
@@ -201,11 +195,436 @@ def scenario():
         ]}
 
 
-def main():
-    patch_scene()
-    with open(os.path.join(ROOT, "tests", "scenarios", "transport_city_ambush.json"), "w") as f:
-        json.dump(scenario(), f, indent=1)
+# ---- shared by the scenes of scenes 2, 3 and 6 ----
+
+FULL = {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [0, 0], "anchorMin": [0, 0],
+        "anchorMax": [1, 1]}
+KINEMATIC = {"type": "Rigidbody", "isKinematic": True, "useGravity": False}
+VEHICLE = "Vehicles/PlayerVehicle"
+# What this script adds to the shared base's player vehicle (removed again before each run).
+VEHICLE_TYPES = ("VehicleDrive", "msfail")
+VEHICLE_PARTS = ("DoorSensor", "Truck_Color02(Clone)", "pasted__polySurface1", "Arrow", "Wheel0", "Wheel1",
+                 "Wheel2", "Wheel3")
+
+
+def solid(size, center=None):
+    c = {"type": "BoxCollider", "size": size}
+    if center:
+        c["center"] = center
+    return c
+
+
+def door_clips():
+    return {"type": "Animation", "playAutomatically": False,
+            "clips": [{"name": "open", "length": 1, "wrapMode": "Once"},
+                      {"name": "close", "length": 1, "wrapMode": "Once"}]}
+
+
+def park_collider():
+    """The collider the truck parking destination accepts, inside the vehicle's body."""
+    return obj("Truck_Color02(Clone)", [0, 0.9, 0], [solid([1.8, 1.4, 4.2])])
+
+
+def wheels():
+    return [obj("Wheel%d" % i, [1.1 if i % 2 else -1.1, 0.4, 1.4 if i < 2 else -1.4],
+                [{"type": "rotationfan", "RotationSpeed": 360}]) for i in range(4)]
+
+
+def parking(name, position, size, children=None):
+    """The truck parking destination: the vehicle held inside fills the bar, then the success
+    panel follows 15 s later."""
+    return obj(name, position, [trigger(size), {
+        "type": "CarDetection1", "Background": "Canvas/ParkBar", "Foreground": "Canvas/ParkBar/Fill",
+        "cambutton": "Canvas/MobileControls/CarCamera", "audioSource": "ClickSound", "carParkedAudio": "click"}],
+        children)
+
+
+def park_bar():
+    return obj("ParkBar", active=False, components=[
+        {"type": "RectTransform", "anchoredPosition": [0, 250], "sizeDelta": [400, 30]},
+        {"type": "Image", "color": [0, 0, 0, 0.6]}], children=[obj("Fill", active=False, components=[
+            {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [400, 30]},
+            {"type": "Image", "imageType": 3, "fillAmount": 0, "color": [0.2, 0.9, 0.2, 1]}])])
+
+
+def build_index(scene_name):
+    with open(os.path.join(ROOT, "assets", "build.json")) as f:
+        names = [s["name"] for s in json.load(f)["scenes"]]
+    return names.index(scene_name)
+
+
+def top(objs, name):
+    return next(o for o in objs if o["name"] == name)
+
+
+def component(o, type_name):
+    return next(c for c in o["components"] if c["type"] == type_name)
+
+
+def patch_base(objs, scene_name, vehicle_components, vehicle_parts, vehicle_active=True):
+    """The shared level base: the intro dialog comes up through the intro's own routine (with the
+    objective of the chosen mission), the time limit covers this scene's build index, the chase
+    camera follows the player's vehicle, and the vehicle gets the drive and parts of this mission."""
+    intro = top(objs, "Intro")
+    intro["components"] = [c for c in intro["components"] if c["type"] != "RoutineStarter"] + [
+        {"type": "RoutineStarter", "component": "startmission", "routines": ["missionstart"]}]
+    camera = top(objs, "Main Camera")
+    limits = component(camera, "TimeController")["timeToCompleteLevels"]
+    index = build_index(scene_name)
+    limits.extend([300] * (index + 1 - len(limits)))
+    limits[index] = 300
+    component(camera, "ChaseCamera").pop("enabled", None)
+    vehicle = top(top(objs, "Vehicles")["children"], "PlayerVehicle")
+    vehicle["components"] = [c for c in vehicle["components"] if c["type"] not in VEHICLE_TYPES] + vehicle_components
+    vehicle["children"] = [c for c in vehicle.get("children", []) if c["name"] not in VEHICLE_PARTS] + vehicle_parts
+    vehicle.pop("active", None)
+    if not vehicle_active:
+        vehicle["active"] = False
+    for o in top(objs, "Canvas")["children"]:
+        if o["name"] == "MissionDialog":
+            o["active"] = False
+
+
+def patch_scene(file_name, mission_object, canvas_children, base=None):
+    path = os.path.join(SCENES, file_name)
+    with open(path) as f:
+        scene = json.load(f)
+    objs = [o for o in scene["objects"] if o["name"] != MARK]
+    canvas = top(objs, "Canvas")
+    names = {c["name"] for c in canvas_children} | {"City", "OnFoot", "ParkBar"}
+    canvas["children"] = [c for c in canvas["children"] if c["name"] not in names] + canvas_children
+    if base:
+        base(objs)
+    objs.append(mission_object)
+    scene["objects"] = objs
+    write_json(path, scene)
+
+
+def write_json(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
         f.write("\n")
+
+
+def drive_until(position, tolerance, within):
+    """Full throttle until the player's vehicle is near `position`, then on the brake until it
+    stands."""
+    return [{"axis": {"Vertical": 1}},
+            {"until": {"expect_field": {"type": "VehicleDrive", "field": "position", "equals": position,
+                                        "tolerance": tolerance}}, "within": within},
+            {"axis": {"Vertical": -1}},
+            {"until": {"expect_field": {"type": "VehicleDrive", "field": "speed", "equals": 0, "tolerance": 0.3}},
+             "within": 5},
+            {"axis": {"Vertical": 0}}]
+
+
+def intro_steps(objective):
+    """The intro dialog comes up by itself 2.5 s into the scene with the mission's objective."""
+    return [{"expect_active": "Canvas/MissionDialog", "value": False},
+            {"until": {"expect_active": "Canvas/MissionDialog"}, "within": 3},
+            {"expect_text": "Canvas/MissionDialog/Statement", "equals": objective},
+            {"click": "Canvas/MissionDialog/Start"},
+            {"expect_active": "Canvas/PauseButton"}]
+
+
+def park_steps():
+    """Into the parking destination: the bar fills in 4 s, the success panel follows 15 s later."""
+    return [{"axis": {"Vertical": 1}},
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 15},
+            {"expect_log": "Parked" + "Truck_Color02(Clone)"},
+            {"axis": {"Vertical": -1}},
+            {"until": {"expect_field": {"type": "VehicleDrive", "field": "speed", "equals": 0, "tolerance": 0.3}},
+             "within": 5},
+            {"axis": {"Vertical": 0}},
+            {"seconds": 16},
+            {"expect_active": "Canvas/Success", "value": False},
+            {"until": {"expect_active": "Canvas/Success"}, "within": 3},
+            {"expect_active": "Canvas/Failed", "value": False},
+            {"expect_no_log": "Boom"}]
+
+
+# ---- The City 2: the multi-storey garage ----
+
+GARAGE_Z = 34.0  # the lift shaft's centre
+FLOOR = 4.0      # storey height
+
+
+def city2_lift():
+    """The lift platform with its gates: the front one closed at the ground until the landing
+    opens it, the back one closed by the floor buttons. Platform and gates are plain colliders that
+    the lift moves, each on its own, so that opening a gate never rebuilds a moving body."""
+    stops = [obj("Stop%d" % k, [0, 0.0 if k == 10 else FLOOR * (k + 1), GARAGE_Z]) for k in range(11)]
+    cols = [obj("DoorCol%d" % k, [0, 0.0 if k == 10 else FLOOR * (k + 1), GARAGE_Z + 4.2], active=False)
+            for k in range(11)]
+    lift = obj("Lift", [0, 0, GARAGE_Z], [solid([10, 0.5, 8], [0, -0.25, 0]), {
+        "type": "check", "liftpos": [M + "LiftStops/Stop%d" % k for k in range(11)],
+        "startpos": M + "LiftStops/Stop10", "doorcols": [M + "LiftDoors/DoorCol%d" % k for k in range(11)],
+        "front_door_col": M + "Lift/Front", "back_door_col": M + "Lift/Back", "eleve": "Canvas/City/LiftButtons"}],
+        [obj("Front", [0, 1, 3.5], [solid([10, 2, 0.3])]),
+         obj("Back", [0, 1, -4.15], [solid([10, 2, 0.3])], active=False),
+         obj("Cabin", [0, 2, 0], active=False)], tag="LIft")
+    return [obj("LiftStops", children=stops), obj("LiftDoors", children=cols), lift]
+
+
+def city2_mission():
+    y3 = 3 * FLOOR  # floor 3, where the parking bay is
+    walls = [obj("WallWest", [-6, 2, 28.5], [solid([1, 4, 19])]), obj("WallEast", [6, 2, 28.5], [solid([1, 4, 19])])]
+    garage = [obj("GarageClosed", [0, 1.5, 19.5]), obj("GarageOpen", [0, 5.5, 19.5]),
+              obj("GarageDoor", [0, 1.5, 19.5], [solid([11, 3, 0.4]), {
+                  "type": "DoorOpen", "startpos1": M + "GarageClosed", "endpos1": M + "GarageOpen"}])]
+    deck = [obj("Floor3", [0, y3 - 0.25, 64], [solid([12, 0.5, 52])]),
+            obj("RailWest", [-6.25, y3 + 0.5, 64], [solid([0.5, 1, 52])]),
+            obj("RailEast", [6.25, y3 + 0.5, 64], [solid([0.5, 1, 52])]),
+            obj("EndWall", [0, y3 + 1, 90], [solid([12, 2, 0.5])])]
+    # The landing of floor 3: the jeep's door sensor arriving opens the lift's front gate and
+    # hands the controls back; past the exit trigger the lift may go down again.
+    landing = obj("Landing3", [0, y3 + 0.9, GARAGE_Z + 2], [trigger([4, 1, 5]), {
+        "type": "door1", "thedoor": M + "Lift/Front", "elevator": M + "Lift/Cabin"}])
+    exit_trigger = obj("LiftExit", [0, y3 + 1.5, 44], [trigger([10, 3, 2]), {"type": "MainScript",
+                                                                            "f1": M + "LiftMarker"}])
+    # The bay's barrier arm pivots at its west end: tapped, it swings up by 40 degrees.
+    barrier = obj("Barrier", [-5, y3 + 1.4, 56], [solid([10, 1, 0.3], [5, 0, 0]), {"type": "DoorTrigger"}])
+    bay = parking("ParkingBay", [0, y3 + 1.5, 72], [6, 3, 10],
+                  [obj("BayMarker", [0, 3, 0], [{"type": "Rotationn", "RotationL": 90}])])
+    return obj(MARK, children=walls + garage + city2_lift() + deck + [
+        obj("LiftMarker", [0, y3 + 4, 40]), landing, exit_trigger, barrier, bay])
+
+
+def lift_panel(lift_path):
+    return obj("LiftButtons", components=[FULL], children=[
+        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -560 + 100 * k, 300,
+                     str(k + 1) if k < 10 else "G", lift_path, "check", STOP_NAMES[k]) for k in range(11)])
+
+
+def city2_ui():
+    garage = small_button("OpenGarage", 560, 300, "OPEN", M + "GarageDoor", "DoorOpen", "open")
+    return [obj("City", components=[FULL], children=[lift_panel(M + "Lift"), garage]), park_bar()]
+
+
+def city2_base(objs):
+    patch_base(objs, "The City 2", [{"type": "VehicleDrive", "maxSpeed": 6}],
+               [obj("DoorSensor", [0, 0.9, 1.8], [solid([1, 0.5, 0.5])], tag="dooropen"), park_collider()])
+
+
+# Where the barrier arm's middle shows on the screen once the chase camera has settled behind the
+# jeep waiting in front of it (1280 x 720, pixels from the bottom left).
+BARRIER_TAP = [640, 413]
+
+
+def city2_scenario():
+    return {
+        "name": "The City 2 from the second mission screen: the intro shows the mission's objective; the "
+                "garage door slides open, the jeep drives into the lift and rides it to floor 3, drives out "
+                "past the tapped barrier into its bay and the success panel follows",
+        "setup": {"scene": "MissionTwoSelection"},
+        "steps": [
+            {"frames": 1},
+            {"click": "Canvas/Levels/Mission1"},
+            {"until": {"expect_scene": "The City 2"}, "within": 5},
+        ] + intro_steps("Park Two Jeep on Truck") + [
+            {"click": "Canvas/City/OpenGarage"},
+            {"seconds": 2.1},
+            {"expect_field": {"type": "DoorOpen", "field": "position", "equals": [0, 5.5, 19.5], "tolerance": 0.01}},
+        ] + drive_until([0, 0, GARAGE_Z - 0.5], 1, 12) + [
+            {"seconds": 2},
+            {"expect_field": {"type": "VehicleDrive", "field": "position", "equals": [0, 0, GARAGE_Z],
+                              "tolerance": 3.5}},
+            {"click": "Canvas/City/LiftButtons/Floor3"},
+            {"expect_log": "floor3"},
+            {"expect_active": "Canvas/MobileControls", "value": False},
+            {"expect_active": "Canvas/City/LiftButtons", "value": False},
+            {"expect_active": M + "Lift/Back"},
+            {"until": {"expect_log": "Destination ColliderDoorSensor"}, "within": 7},
+            {"expect_active": "Canvas/MobileControls"},
+            {"expect_active": M + "Lift/Front", "value": False},
+            {"seconds": 0.5},
+            {"expect_field": {"type": "check", "field": "startpos", "equals": M + "LiftStops/Stop2"}},
+            {"expect_field": {"type": "VehicleDrive", "field": "position", "equals": [0, 3 * FLOOR, GARAGE_Z],
+                              "tolerance": 3.5}},
+        ] + drive_until([0, 3 * FLOOR, 49], 1.5, 10) + [
+            {"expect_active": M + "LiftMarker", "value": False},
+            {"expect_log": "down"},
+            {"seconds": 3},
+            {"expect_field": {"type": "DoorTrigger", "field": "isOpened", "equals": False}},
+            {"touch": {"id": 0, "phase": "Began", "position": BARRIER_TAP}},
+            {"frames": 1},
+            {"touch": {"id": 0, "phase": "Ended", "position": BARRIER_TAP}},
+            {"frames": 1},
+            {"expect_field": {"type": "DoorTrigger", "field": "isOpened", "equals": True}},
+            {"seconds": 1.5},
+            {"expect_field": {"type": "DoorTrigger", "field": "eulerAngles", "equals": [0, 0, 40], "tolerance": 0.5}},
+        ] + park_steps()}
+
+
+# ---- The City 3: the prison yard ----
+
+TRUCK_AT = [0, 0.1, 20]  # the parked army truck, and where the player's truck takes its place
+
+
+def city3_mission():
+    tags = ["Prisoner", "Prisoner1", "Prisoner2", "Prisoner3", "Prisoner4", "Prisoner5"]
+    prisoners = [obj("P%d" % (i + 1), [-30 - 1.5 * i, 0.1, 8], [
+        KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0]),
+        {"type": "WaypointPathFollower", "speed": 2,
+         "waypoints": [M + "CellBlock/Door", M + "Yard", M + "Loading"]}], tag=tag) for i, tag in enumerate(tags)]
+    # The cell block's door opens for each prisoner walking through and closes behind them.
+    cells = obj("CellBlock", children=[
+        obj("Door", [-20, 0.1, 8], [door_clips()]),
+        obj("DoorTrigger", [-20, 1.5, 8], [trigger([2, 3, 3]), {"type": "animation", "thedoor": M + "CellBlock/Door"}]),
+    ] + prisoners)
+    loading = obj("Loading", [0, 0.1, 15], [trigger([4, 3, 3]), {
+        "type": "Sitdown", **{"P%d" % (i + 1): M + "CellBlock/P%d" % (i + 1) for i in range(6)},
+        **{"Dummy%d" % (i + 1): M + "Seated/D%d" % (i + 1) for i in range(6)}}])
+    seats = [[-0.6 if i % 2 == 0 else 0.6, 1.2, 18.5 + 0.8 * (i // 2)] for i in range(6)]
+    seated = obj("Seated", children=[
+        obj("D%d" % (i + 1), seats[i], [KINEMATIC, solid([0.4, 0.4, 0.4])] if i == 5 else None, active=False)
+        for i in range(6)])
+    # The last seat taken brings the truck's entry up for the guard standing at the cab.
+    last_seat = obj("LastSeat", seats[5], [trigger([0.8, 0.8, 0.8]), {
+        "type": "EdgeClimbTriggerActivate", "triggerToActivate": M + "TruckEntry"}])
+    entry = obj("TruckEntry", TRUCK_AT, [dict(trigger([2, 2, 3]), center=[2.6, 1, 1], enabled=False), {
+        "type": "carenter", "carbutton": "Canvas/City/EnterTruck", "particle": M + "TruckEntry/Marker",
+        "playercanvas": "Canvas/OnFoot", "GM_OBJ1": "Main Camera"}], [obj("Marker", [2.6, 2.5, 1])])
+    guard = obj("Guard", [2.6, 0.1, 21], [KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0])], tag="Player")
+    dummy = obj("DummyTruck", TRUCK_AT, [solid([2, 1.6, 4.5], [0, 0.9, 0])])
+    # The soldier-mission controller that the truck re-entry reads; this scene has no ambush.
+    controller = obj("SoldierMission", components=[{
+        "type": "EnemyAttack", "ArmyTruck": VEHICLE, "DummyTruck": M + "DummyTruck",
+        "EnemyStory": M + "BoardingStory", "Soldier": M + "Guard", "GM_OBJ": "Main Camera",
+        "RccCanvas": "Canvas/MobileControls", "PlayerCanvas": "Canvas/OnFoot", "pause": "Canvas/PauseButton",
+        "reset": "Canvas/MobileControls/Reset"}])
+    gate = obj("Gate", [0, 1.5, 45], [trigger([8, 4, 3]), {"type": "Animated_Door", "open_door": M + "Gate/Leaf"}],
+               [obj("Leaf", [0, 0.5, 0], [door_clips()])])
+    station = parking("PoliceStation", [0, 1.5, 90], [6, 4, 10])
+    return obj(MARK, children=[cells, obj("Yard", [-3, 0.1, 12]), loading, seated, last_seat, dummy, entry, guard,
+                               obj("BoardingStory", [12, 6, 8], [{"type": "tempo", "target": M + "Loading"}]),
+                               controller, gate, station])
+
+
+def enter_truck_button():
+    return button("EnterTruck", [400, -200], [200, 70], "ENTER TRUCK", 22, M + "TruckEntry", "carenter",
+                  "Truckenter", active=False)
+
+
+def city3_ui():
+    return [obj("City", components=[FULL], children=[enter_truck_button()]), obj("OnFoot", components=[FULL]),
+            park_bar()]
+
+
+def city3_base(objs):
+    patch_base(objs, "The City 3", [{"type": "VehicleDrive", "maxSpeed": 8}], [park_collider()] + wheels(),
+               vehicle_active=False)
+
+
+def city3_scenario():
+    return {
+        "name": "The City 3 from the third mission screen: the intro shows the mission's objective; the "
+                "prisoners walk out through the cell door into the parked truck; with the last one seated the "
+                "guard gets behind the wheel and drives out through the yard gate to the police station",
+        "setup": {"scene": "MissionThreeSelection"},
+        "steps": [
+            {"frames": 1},
+            {"click": "Canvas/Levels/Mission1"},
+            {"until": {"expect_scene": "The City 3"}, "within": 5},
+        ] + intro_steps("Park Two Limo on Truck") + [
+            {"expect_active": "Canvas/OnFoot"},
+            {"expect_active": VEHICLE, "value": False},
+            {"expect_active": "Canvas/City/EnterTruck", "value": False},
+            {"until": {"expect_active": M + "Seated/D5"}, "within": 30},
+            {"expect_active": "Canvas/City/EnterTruck", "value": False},
+            {"until": {"expect_active": M + "Seated/D6"}, "within": 5},
+            {"expect_log": "Soldier5"},
+            {"expect_log_count": ["runs", 1]},
+            {"expect_active": M + "CellBlock/P6", "value": False},
+            {"until": {"expect_active": "Canvas/City/EnterTruck"}, "within": 1},
+            {"click": "Canvas/City/EnterTruck"},
+            {"expect_active": VEHICLE},
+            {"expect_field": {"type": "VehicleDrive", "field": "position", "equals": TRUCK_AT, "tolerance": 0.2}},
+            {"expect_active": M + "DummyTruck", "value": False},
+            {"expect_active": M + "Guard", "value": False},
+            {"expect_active": "Canvas/OnFoot", "value": False},
+            {"expect_active": "Canvas/City/EnterTruck", "value": False},
+            {"expect_active": "Canvas/MobileControls"},
+        ] + park_steps() + [{"expect_no_log": "Animation 'open' not found on Leaf"},
+                            {"expect_no_log": "Animation 'close' not found on Door"}]}
+
+
+# ---- The City 6: the traffic crossing ----
+
+BUS_LOOP = [[-30, 0.1, 50], [30, 0.1, 50], [30, 0.1, 70], [-30, 0.1, 70]]
+
+
+def city6_mission():
+    path = obj("Path", children=[obj("Point%d" % i, p) for i, p in enumerate(BUS_LOOP)])
+    bus = obj("Bus", BUS_LOOP[0], [KINEMATIC, solid([2.5, 3, 6], [0, 1.5, 0]), {
+        "type": "CharterScript", "speed": 6, "pathsGiven": M + "Traffic/Path", "frontoffSets": [0, 1, 0]}],
+        tag="fails")
+    destination = parking("Destination", [0, 1.5, 110], [6, 4, 12],
+                          [obj("Beacon", [0, 4, 0], [{"type": "Rotationn", "RotationL": 90}])])
+    return obj(MARK, children=[obj("Traffic", children=[path, bus]), destination,
+                               obj("Blast", [0, 1, 50], active=False)])
+
+
+def city6_base(objs):
+    patch_base(objs, "The City 6", [{"type": "VehicleDrive", "maxSpeed": 10}, {"type": "msfail", "blast": M + "Blast"}],
+               [park_collider(),
+                # The outermost body: the traffic stops for it when it is in front of a bus.
+                obj("pasted__polySurface1", [0, 0.8, 0], [solid([2.1, 1.4, 4.6])]),
+                obj("Arrow", [0, 3, 0], [{"type": "TargetPod", "arrowTarget": M + "Destination"}])] + wheels())
+
+
+def bus_heads_for(point):
+    return {"until": {"expect_field": {"type": "CharterScript", "field": "counter", "equals": point}}, "within": 25}
+
+
+def city6_scenarios():
+    success = {
+        "name": "The City 6 from level 8 of the level selection: the truck waits at the crossing until the bus "
+                "has gone by, crosses behind it, parks at the destination the arrow points to and the "
+                "success panel follows",
+        "setup": {"scene": "LevelSelection"},
+        "steps": [
+            {"frames": 1},
+            {"call": {"type": "LevelSelection", "method": "ChangeScene", "args": ["8"]}},
+            {"until": {"expect_scene": "The City 6"}, "within": 2},
+            {"expect_pref": {"CurrentLevel": 8}},
+        ] + intro_steps("Park Two Cars on Truck") + drive_until([0, 0, 38], 2, 10) + [
+            bus_heads_for(1), bus_heads_for(2),
+            {"expect_field": {"type": "TargetPod", "field": "eulerAngles", "equals": [0, 0, 0], "tolerance": 3}},
+        ] + park_steps()}
+    failure = {
+        "name": "The City 6: driving into the crossing as the bus comes by hits it: the blast, then the "
+                "failed panel once, 3 s later",
+        "setup": {"prefs": {"CurrentLevel": 8}, "scene": "The City 6"},
+        "steps": intro_steps("Park Two Cars on Truck") + [
+            # Off as the bus turns back to the start of its loop: it comes by just as the truck
+            # reaches the crossing.
+            bus_heads_for(0),
+            {"seconds": 2.6},
+            {"axis": {"Vertical": 1}},
+            {"until": {"expect_log": "Boom"}, "within": 10},
+            {"axis": {"Vertical": 0}},
+            {"expect_active": M + "Blast"},
+            {"expect_active": "Canvas/Failed", "value": False},
+            {"seconds": 3.2},
+            {"expect_active": "Canvas/Failed"},
+            {"seconds": 5},
+            {"expect_active": "Canvas/Success", "value": False},
+            {"expect_field": {"type": "GameDialogs", "field": "diaCalled", "equals": True}}]}
+    return success, failure
+
+
+def main():
+    patch_scene("the_city_1.scene.json", city1_mission(), city1_ui())
+    write_json(os.path.join(SCENARIOS, "transport_city_ambush.json"), city1_scenario())
+    patch_scene("the_city_2.scene.json", city2_mission(), city2_ui(), city2_base)
+    write_json(os.path.join(SCENARIOS, "city_lift_garage.json"), city2_scenario())
+    patch_scene("the_city_3.scene.json", city3_mission(), city3_ui(), city3_base)
+    write_json(os.path.join(SCENARIOS, "city_prisoners_boarding.json"), city3_scenario())
+    patch_scene("the_city_6.scene.json", city6_mission(), [park_bar()], city6_base)
+    success, failure = city6_scenarios()
+    write_json(os.path.join(SCENARIOS, "city_traffic_crossing.json"), success)
+    write_json(os.path.join(SCENARIOS, "city_traffic_crash.json"), failure)
 
 
 if __name__ == "__main__":

@@ -36,8 +36,10 @@ void CarDetection1::onTriggerStay(platform::Collider& other) {
   platform::Scene* scene = gameObject().scene();
   const int index = scene ? scene->buildIndex() : -1;
   if (index < 2 || index > 40) return;
-  if (platform::AudioSource* source = audioSource.get(); source && carParkedAudio)
+  if (platform::AudioSource* source = audioSource.get(); source && carParkedAudio && !parkedSoundPlayed_) {
     source->playOneShot(carParkedAudio, 0.5f);
+    parkedSoundPlayed_ = true;
+  }
   if (!loopcheck) return;
   if (auto* follow = componentOnTagged<SmoothFollow>(world(), "MainCamera")) follow->setEnabled(true);
   startRoutine("IncrementDelay");
@@ -48,6 +50,7 @@ void CarDetection1::onTriggerExit(platform::Collider& other) {
   if (!isTruck(other)) return;
   bar_.reset();
   bar_.show(false);
+  parkedSoundPlayed_ = false;
 }
 
 platform::Routine CarDetection1::IncrementDelay() {

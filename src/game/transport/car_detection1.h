@@ -1,6 +1,7 @@
 #pragma once
 // The truck's parking destination on the transporter levels 5, 10 and 15: the loaded truck held
-// inside fills the bar, stops, and the success panel follows 15 s later.
+// inside fills the bar, stops, and the success panel follows 15 s later. The parked sound plays
+// once each time the bar fills, not on every step the truck then stays.
 #include "game/transport/parking_bar.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
@@ -33,6 +34,7 @@ class CarDetection1 : public platform::Component {
  private:
   static bool isTruck(const platform::Collider& other);
   ParkingBar bar_;
+  bool parkedSoundPlayed_ = false;  // since the bar last filled
 };
 
 }  // namespace game

@@ -70,7 +70,7 @@ TEST_F(Intro, CityObjectiveFollowsTheChosenMission) {
                         {0, "Plant the bomb on tank"},
                         {15, "Complete the mission in time"}};
   for (const Case& c : cases) {
-    open("The City 2");
+    open("The City 1");
     game::GlobalScripts::CurrLevelIndex = c.index;
     world().find("Canvas/MissionDialog")->setActive(false);
     component<game::startmission>().startRoutine("missionstart");

@@ -8,6 +8,7 @@
 #include "game/transport/carcontrol.h"
 #include "game/transport/smooth_follow.h"
 #include "mission_fixture.h"
+#include "platform/audio/audio_source.h"
 #include "platform/packages/chase_camera.h"
 #include "platform/ui/image.h"
 
@@ -154,6 +155,25 @@ TEST_F(TruckParking, ParkedTruckStopsTheCameraTurnsToItAndSuccessFollowsFifteenS
   seconds(0.4);
   EXPECT_TRUE(shown(*mission.success));
   EXPECT_FALSE(shown(*park.cambutton));
+}
+
+TEST_F(TruckParking, ParkedSoundPlaysOnceEachTimeTheBarFills) {
+  dialogs();
+  GameObject& truck = mover("Truck_Color02(Clone)", "Player", {30, 0, 0});
+  GameObject& parkObj = obj("TruckParking");
+  triggerBox(parkObj, {8, 8, 8});
+  auto& park = parkObj.addComponent<game::CarDetection1>();
+  auto& source = obj("Speaker").addComponent<AudioSource>();
+  park.audioSource = &source;
+  park.carParkedAudio = std::make_shared<AudioClip>(AudioClip{"parked", 1});
+  live();
+  for (int visit = 1; visit <= 2; ++visit) {
+    truck.transform().setPosition({0, 0, 0});
+    world.runFrames(260);  // the bar is full after 200 steps; the truck stays on
+    EXPECT_EQ(source.oneShotCount(), visit);
+    truck.transform().setPosition({30, 0, 0});
+    world.runFrames(2);
+  }
 }
 
 }  // namespace
