@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the missions of the city scenes and a scenario for each. Running it again replaces what
-it wrote; the shared level base of each scene (cameras, canvas, player vehicle, views) stays.
+"""Writes the missions of the city scenes and a scenario for each. Everything a mission adds lives
+under the object "CityMission" and the canvas panels "City", "OnFoot" and "ParkBar"; running it
+again replaces what it wrote. Of the shared level base (cameras, canvas, player vehicle, views)
+scenes 2, 3 and 6 change only the intro's start, the level timer's limit for their build index,
+the chase camera (on) and the player vehicle's drive and parts.
 
 - "The City 1": the soldier mission: the army truck driven into the ambush, the cut-scene, the
   soldier back into the truck, prisoners walking to the truck's loading area, a looping bus, and
@@ -16,7 +19,8 @@ it wrote; the shared level base of each scene (cameras, canvas, player vehicle, 
 Scenes 2, 3 and 6 open with the intro's objective for the chosen mission (the intro dialog comes
 up on its own 2.5 s after the scene) and end at the truck parking destination's success panel.
 
-Usage: scripts/city_mission.py  (from the repository root)
+Usage: scripts/city_mission.py && scripts/scene_visuals.py  (from the repository root; the
+visuals pass gives the new objects their shapes)
 """
 import json
 import os
@@ -331,7 +335,7 @@ def park_steps():
     """Into the parking destination: the bar fills in 4 s, the success panel follows 15 s later."""
     return [{"axis": {"Vertical": 1}},
             {"until": {"expect_active": "Canvas/ParkBar"}, "within": 15},
-            {"expect_log": "Parked" + "Truck_Color02(Clone)"},
+            {"expect_log": "ParkedTruck_Color02(Clone)"},
             {"axis": {"Vertical": -1}},
             {"until": {"expect_field": {"type": "VehicleDrive", "field": "speed", "equals": 0, "tolerance": 0.3}},
              "within": 5},
