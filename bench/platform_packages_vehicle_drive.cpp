@@ -1,0 +1,81 @@
+// BENCH_MODULES: platform_packages
+// One 50 Hz frame with four cars on the wheel-collider drive among 200 dynamic bodies, the
+// throttle held and the front wheels turned so that they drive in circles: the drives'
+// fixed-step callbacks, the wheels' sync and the Bullet step. Heap allocations per step are
+// counted in steady state (the step should make none).
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/packages/vehicle_drive.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// GCC takes the replacement pair below for a mismatched one.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace platform;
+
+void BM_VehicleDriveFrame(benchmark::State& state) {
+  WorldOptions o;
+  o.readBuildList = false;
+  o.frameTime = 0.02;  // one physics step per frame
+  World world(o);
+  world.log().capture();
+  GameObject& ground = world.createObject("Ground");
+  ground.transform().setPosition({0, -1, 0});
+  ground.addComponent<BoxCollider>().size = {2000, 2, 2000};
+  for (int i = 0; i < 200; ++i) {
+    GameObject& g = world.createObject("Body");
+    g.transform().setPosition({static_cast<float>(i % 20) * 3 - 30, 1.0f + static_cast<float>(i % 3),
+                               static_cast<float>(i / 20) * 3 + 20});
+    if (i % 2) g.addComponent<BoxCollider>();
+    else g.addComponent<SphereCollider>();
+    g.addComponent<Rigidbody>().mass = 10;
+  }
+  // The level cars: a box, a body and the drive, which makes the four wheels.
+  for (int v = 0; v < 4; ++v) {
+    GameObject& car = world.createObject("Car");
+    car.transform().setPosition({static_cast<float>(v) * 8 - 12, 0.1f, -20});
+    car.addComponent<Rigidbody>().mass = 1200;
+    auto& box = car.addComponent<BoxCollider>();
+    box.center = {0, 0.9f, 0};
+    box.size = {2, 1.6f, 4.5f};
+    car.addComponent<VehicleDrive>().maxSpeed = 10;
+  }
+  Input& input = world.system<Input>();
+  input.setVirtualAxis("Vertical", 1);
+  input.setVirtualAxis("Horizontal", 0.6f);
+  world.runFrames(100);
+  long before = allocations.load();
+  long steps = 0;
+  for (auto _ : state) {
+    world.frame();
+    ++steps;
+  }
+  state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - before) / static_cast<double>(steps);
+}
+BENCHMARK(BM_VehicleDriveFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
