@@ -1,40 +1,27 @@
 #pragma once
 // A temporary assets folder holding one scene, loaded into a fresh World.
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/world.h"
 
 class TransportFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("transport-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "scenes");
-  }
+  void SetUp() override { assets_.emplace("transport-test"); }
   void TearDown() override {
     world_.reset();
-    std::filesystem::remove_all(dir_);
+    assets_.reset();
   }
 
   // Loads `objects` (the JSON list of a scene's objects) as the scene "Level"; false on a load error.
   bool load(const std::string& objects) {
-    std::ofstream(dir_ / "scenes/level.scene.json") << "{\"objects\": " << objects << "}";
-    platform::WorldOptions o;
-    o.assetsDir = dir_.string();
-    o.readBuildList = false;
-    world_ = std::make_unique<platform::World>(o);
+    bool loaded = assets_->loadOnlyScene(world_, "Level", "scenes/level.scene.json", objects);
     log_ = &world_->log().capture();
-    world_->sceneManager().setBuildList({{0, "Level", "scenes/level.scene.json"}});
-    return world_->loadSceneNow("Level");
+    return loaded;
   }
   platform::World& world() { return *world_; }
   platform::LogCapture& log() { return *log_; }
@@ -55,7 +42,7 @@ class TransportFixture : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path dir_;
+  std::optional<testsupport::TempAssets> assets_;
   std::unique_ptr<platform::World> world_;
   platform::LogCapture* log_ = nullptr;
 };
