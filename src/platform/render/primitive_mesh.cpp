@@ -94,8 +94,8 @@ std::vector<MeshVertex> buildPrimitive(PrimitiveType type) {
       break;
     case PrimitiveType::Capsule: {
       // Two half spheres of radius 0.5 joined by a straight band: height 2 in all.
-      const int half = kRings / 2;
-      lathe(out, kRings + 1, [half](int i, float& r, float& h, float& nr, float& ny) {
+      constexpr int half = kRings / 2;
+      lathe(out, kRings + 1, [](int i, float& r, float& h, float& nr, float& ny) {
         int j = i <= half ? i : i - 1;  // ring `half` is repeated: the band between the caps
         float phi = mathf::pi * static_cast<float>(j) / kRings;
         nr = std::sin(phi);

@@ -48,8 +48,8 @@ TEST_F(FlightSystemTest, SpeedEasingsOverOneSecondOfFrames) {
   struct Case {
     void (FlightSystem::*step)();
     float fraction;  // of the starting Speed left after 50 frames of 1/50 s
-  } cases[] = {{&FlightSystem::MinSpeed2, std::pow(1 - 0.5f * 0.02f, 50)},
-               {&FlightSystem::MinSpeed, std::pow(1 - 0.05f * 0.02f, 50)}};
+  } cases[] = {{&FlightSystem::MinSpeed2, std::pow(1 - 0.5f * 0.02f, 50.0f)},
+               {&FlightSystem::MinSpeed, std::pow(1 - 0.05f * 0.02f, 50.0f)}};
   for (auto& c : cases) {
     f.Speed = 50;
     for (int i = 0; i < 50; ++i) (f.*c.step)();
