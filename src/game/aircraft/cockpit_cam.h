@@ -1,6 +1,7 @@
 #pragma once
-// An older cockpit view kept for scenes that carry it: it has the cockpit camera's settings but
-// never moves or configures the main camera.
+// The cockpit view's lens and look settings. On its own it is an older cockpit view kept for
+// scenes that carry it: it never moves or configures the main camera. CockpitCam1, the cockpit
+// view that drives the main camera, takes its settings from here.
 #include <string>
 
 #include "game/aircraft/aircraft_camera.h"

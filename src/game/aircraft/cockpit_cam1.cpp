@@ -22,16 +22,4 @@ void CockpitCam1::update() {
 }  // namespace game
 
 using game::CockpitCam1;
-REGISTER_COMPONENT(CockpitCam1, game::AircraftCamera) {
-  t
-      .field("ZoomInputAxis", &CockpitCam1::ZoomInputAxis)
-      .field("ZoomSpeed", &CockpitCam1::ZoomSpeed)
-      .field("MinFOV", &CockpitCam1::MinFOV)
-      .field("MaxFOV", &CockpitCam1::MaxFOV)
-      .field("LookXSpeed", &CockpitCam1::LookXSpeed)
-      .field("LookYSpeed", &CockpitCam1::LookYSpeed)
-      .field("startOrientation", &CockpitCam1::startOrientation)
-      .field("lastMousePosition", &CockpitCam1::lastMousePosition)
-      .field("yRotation", &CockpitCam1::yRotation)
-      .field("xRotation", &CockpitCam1::xRotation);
-}
+REGISTER_COMPONENT(CockpitCam1, game::CockpitCam) {}

@@ -1,23 +1,12 @@
 #pragma once
-// The cockpit view: the main camera sits at this object's pose, with a zoomable lens.
-#include <string>
-
-#include "game/aircraft/aircraft_camera.h"
-#include "platform/math/quaternion.h"
-#include "platform/math/vector2.h"
+// The cockpit view: the main camera sits at this object's pose, with a zoomable lens. Its
+// settings (and their scene fields) are those of CockpitCam.
+#include "game/aircraft/cockpit_cam.h"
 
 namespace game {
 
-class CockpitCam1 : public AircraftCamera {
+class CockpitCam1 : public CockpitCam {
  public:
-  std::string ZoomInputAxis;
-  float ZoomSpeed = 100;
-  float MinFOV = 1, MaxFOV = 179;
-  float LookXSpeed = 10, LookYSpeed = -10;
-  platform::Quaternion startOrientation{};
-  platform::Vector2 lastMousePosition{};
-  float yRotation = 0, xRotation = 0;
-
   void start() override;
   void update() override;
 };
