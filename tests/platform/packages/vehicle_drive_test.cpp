@@ -155,6 +155,23 @@ TEST(VehicleDrive, OnScreenPedalsDriveBrakeAndThenReverseUpToTheReverseLimit) {
   EXPECT_LT(t.z(), -5);
 }
 
+TEST(VehicleDrive, ReleasedThrottleRollsOutUnderTheLightRollingBrake) {
+  Track t;
+  t.input.setVirtualAxis("Vertical", 1);
+  t.world.runSeconds(1.5);
+  t.input.setVirtualAxis("Vertical", 0);
+  t.world.runFrames(1);
+  const float v0 = t.forwardSpeed();
+  t.world.runSeconds(0.5);
+  // rollingBrake of brakeTorque on each wheel: F = 4 * 0.25 * 1500 / r, slowing the car and
+  // its wheels (4 I / r^2 = 2 m_wheel).
+  const float force = 4 * t.drive->rollingBrake * 1500 / kRadius;
+  const float drop = v0 - t.forwardSpeed();
+  EXPECT_GE(drop, force / (kMass + 2 * kWheelMass) * 0.5f * 0.9f);
+  EXPECT_LE(drop, force / kMass * 0.5f * 1.1f);
+  EXPECT_GT(t.forwardSpeed(), 0);  // still rolling
+}
+
 TEST(VehicleDrive, SteeringTurnsTheHeadingTowardsTheInput) {
   for (float steer : {1.0f, -1.0f}) {
     SCOPED_TRACE("Horizontal " + std::to_string(steer));
