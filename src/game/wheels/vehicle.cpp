@@ -152,14 +152,14 @@ void Vehicle::onDisable() { enableParts(false); }
 
 void Vehicle::lateUpdate() {
   const Transform& t = transform();
+  const Vector3 f = t.forward();
   if (body) {
     Vector3 v = body->velocity();
     speedMPS = v.magnitude();
-    isSliding = rider_balance::isSliding(v, t.forward());
+    isSliding = rider_balance::isSliding(v, f);
   }
-  Vector3 f = t.forward();
-  if (f.x != 0 || f.z != 0) heading = std::atan2(f.x, f.z) * mathf::rad2Deg;
-  pitch = std::asin(mathf::clamp(Vector3::dot(t.forward(), Vector3::up()), -1.0f, 1.0f)) * mathf::rad2Deg;
+  if (f.x != 0 || f.z != 0) heading = std::atan2(f.x, f.z) * mathf::rad2Deg;  // kept while nose-up
+  pitch = std::asin(mathf::clamp(Vector3::dot(f, Vector3::up()), -1.0f, 1.0f)) * mathf::rad2Deg;
   roll = -std::asin(mathf::clamp(Vector3::dot(t.right(), Vector3::up()), -1.0f, 1.0f)) * mathf::rad2Deg;
   OnUpdade.raise();
 }

@@ -52,11 +52,11 @@ class Vehicle : public platform::Component {
   std::vector<platform::Ref<Wheel>> wheels;
   float velocityMPS = 0;
   float brakeVelocityMPS = 0;
-  // Read-only state, refreshed after every frame: the body's speed, whether it slides (faster
-  // than 2.5 m/s and far off its heading: sideways or backward), and its attitude in degrees:
-  // the heading (clockwise from the world's forward axis seen from above, within [-180, 180]),
-  // how far the nose points above the horizon (pitch) and how far it leans over to its right
-  // side (roll; negative: to its left).
+  // Read-only state, refreshed after every frame: the body's speed; whether it slides (faster
+  // than 2.5 m/s in a direction far off the way it points: sideways or backward); and its
+  // attitude in degrees: the heading (clockwise from the world's forward axis seen from above,
+  // within [-180, 180]), how far the nose points above the horizon (pitch) and how far it
+  // leans over to its right side (roll; negative: to its left).
   float speedMPS = 0;
   bool isSliding = false;
   float heading = 0;
