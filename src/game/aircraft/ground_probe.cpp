@@ -60,6 +60,7 @@ void GroundProbe::gather(const platform::PhysicsScene& scene, Vector3 boundsMin,
         t.b = pose.transformPoint(vertices[static_cast<size_t>(indices[static_cast<size_t>(3 * i + 1)])]);
         t.c = pose.transformPoint(vertices[static_cast<size_t>(indices[static_cast<size_t>(3 * i + 2)])]);
         t.normal = Vector3::cross(t.b - t.a, t.c - t.a);
+        t.offset = Vector3::dot(t.a, t.normal);
         t.collider = const_cast<PhysicsCollider*>(c);
       }
       return true;
@@ -92,9 +93,8 @@ bool GroundProbe::cast(const platform::PhysicsScene& scene, Vector3 origin, Vect
   bool fromFront = false;
   for (int i = 0; i < count_; ++i) {
     const Triangle& t = triangles_[static_cast<size_t>(i)];
-    const float plane = Vector3::dot(t.a, t.normal);
-    const float distA = Vector3::dot(t.normal, origin) - plane;
-    const float distB = Vector3::dot(t.normal, to) - plane;
+    const float distA = Vector3::dot(t.normal, origin) - t.offset;
+    const float distB = Vector3::dot(t.normal, to) - t.offset;
     if (distA * distB >= 0) continue;
     const float fraction = distA / (distA - distB);
     if (!(fraction < nearest)) continue;

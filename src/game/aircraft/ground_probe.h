@@ -35,6 +35,7 @@ class GroundProbe {
   struct Triangle {
     platform::Vector3 a, b, c;
     platform::Vector3 normal;  // (b - a) x (c - a), not normalised
+    float offset;              // normal . a: the plane is normal . p = offset
     platform::PhysicsCollider* collider;
   };
 
