@@ -11,7 +11,8 @@
 // panels: the active direct children of every canvas; buttons: the active pressable elements
 // (buttons, toggles, sliders, drop-downs) and on-screen controls; gui: the immediate-mode
 // buttons of the last onGUI pass. Rectangles are window pixels, origin at the top left, y down;
-// "hit" says whether a press at the rectangle's centre reaches that element (nothing covers it).
+// "hit" says whether a press at the rectangle's centre reaches that element (no other element of
+// the retained UI covers it; the window's ad, dialog and movie overlays are not looked at).
 // A line is written only when something but the frame and the time changed.
 #include <cstdio>
 #include <string>
