@@ -10,9 +10,9 @@ the chase camera (on) and the player vehicle's drive and parts.
   the multi-storey lift with its garage door.
 - "The City 2" (missions 1-6 of the second mission screen): the jeep through the sliding garage
   door into the multi-storey lift, up to floor 3, past the tapped barrier to its parking bay.
-- "The City 3" (the third mission screen): the guard on foot beside the parked army truck while
-  the prisoners walk out of the cell block into it, back behind the wheel once the last one is
-  seated, and out through the yard gate to the police station.
+- "The City 3" (the third mission screen): the guard on foot in the yard while the prisoners walk
+  out of the cell block into the parked army truck; once the last one is seated he walks to the
+  cab, takes the wheel and drives out through the yard gate to the police station.
 - "The City 6" (levels 6-10 of the level selection): the truck across a road with looping
   traffic to its destination, following the guidance arrow; hitting the bus fails the mission.
 
@@ -483,13 +483,13 @@ def city3_mission():
     seated = obj("Seated", children=[
         obj("D%d" % (i + 1), seats[i], [KINEMATIC, solid([0.4, 0.4, 0.4])] if i == 5 else None, active=False)
         for i in range(6)])
-    # The last seat taken brings the truck's entry up for the guard standing at the cab.
+    # The last seat taken opens the truck's entry at the cab.
     last_seat = obj("LastSeat", seats[5], [trigger([0.8, 0.8, 0.8]), {
         "type": "EdgeClimbTriggerActivate", "triggerToActivate": M + "TruckEntry"}])
     entry = obj("TruckEntry", TRUCK_AT, [dict(trigger([2, 2, 3]), center=[2.6, 1, 1], enabled=False), {
         "type": "carenter", "carbutton": "Canvas/City/EnterTruck", "particle": M + "TruckEntry/Marker",
         "playercanvas": "Canvas/OnFoot", "GM_OBJ1": "Main Camera"}], [obj("Marker", [2.6, 2.5, 1])])
-    guard = obj("Guard", [2.6, 0.1, 21], [KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0])], tag="Player")
+    guard = on_foot("Guard", [2.6, 1.0, 8])
     dummy = obj("DummyTruck", TRUCK_AT, [solid([2, 1.6, 4.5], [0, 0.9, 0])])
     # The soldier-mission controller that the truck re-entry reads; this scene has no ambush.
     controller = obj("SoldierMission", components=[{
@@ -503,6 +503,16 @@ def city3_mission():
     return obj(MARK, children=[cells, obj("Yard", [-3, 0.1, 12]), loading, seated, last_seat, dummy, entry, guard,
                                obj("BoardingStory", [12, 6, 8], [{"type": "tempo", "target": M + "Loading"}]),
                                controller, gate, station])
+
+
+def on_foot(name, position):
+    """The player on foot (the first-person package's walker, tagged "Player"): its death fails
+    the mission."""
+    return obj(name, position, [
+        {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8}, {"type": "Rigidbody", "mass": 70},
+        {"type": "FirstPersonPlayer", "walkSpeed": 4,
+         "onDeath": [{"target": "Main Camera", "component": "GameDialogs", "method": "Dia_Failed"}]}],
+        [obj("Eyes", [0, 0.7, 0])], tag="Player")
 
 
 def enter_truck_button():
@@ -540,7 +550,11 @@ def city3_scenario():
             {"expect_log": "Soldier5"},
             {"expect_log_count": ["runs", 1]},
             {"expect_active": M + "CellBlock/P6", "value": False},
-            {"until": {"expect_active": "Canvas/City/EnterTruck"}, "within": 1},
+            # The guard walks from the yard to the truck's cab.
+            {"expect_active": "Canvas/City/EnterTruck", "value": False},
+            {"axis": {"Vertical": 1}},
+            {"until": {"expect_active": "Canvas/City/EnterTruck"}, "within": 6},
+            {"axis": {"Vertical": 0}},
             {"click": "Canvas/City/EnterTruck"},
             {"expect_active": VEHICLE},
             {"expect_field": {"type": "VehicleDrive", "field": "position", "equals": TRUCK_AT, "tolerance": 0.2}},
