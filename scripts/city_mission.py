@@ -394,15 +394,25 @@ def city2_mission():
         obj("LiftMarker", [0, y3 + 4, 40]), landing, exit_trigger, barrier, bay])
 
 
-def lift_panel(lift_path):
+def top_row(k):
+    return -560 + 100 * k, 300
+
+
+def bottom_rows(k):
+    """Two rows between the pedals: floors 1-6, then 7-10 and the ground."""
+    return -250 + 100 * (k % 6), -200 - 60 * (k // 6)
+
+
+def lift_panel(lift_path, place=top_row):
     return obj("LiftButtons", components=[FULL], children=[
-        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -560 + 100 * k, 300,
+        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", *place(k),
                      str(k + 1) if k < 10 else "G", lift_path, "check", STOP_NAMES[k]) for k in range(11)])
 
 
 def city2_ui():
-    garage = small_button("OpenGarage", 560, 300, "OPEN", M + "GarageDoor", "DoorOpen", "open")
-    return [obj("City", components=[FULL], children=[lift_panel(M + "Lift"), garage]), park_bar()]
+    # Below the camera button, clear of the pause button and the floor buttons.
+    garage = small_button("OpenGarage", 520, 40, "OPEN", M + "GarageDoor", "DoorOpen", "open")
+    return [obj("City", components=[FULL], children=[lift_panel(M + "Lift", bottom_rows), garage]), park_bar()]
 
 
 def city2_base(objs):
