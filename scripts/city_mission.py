@@ -387,7 +387,7 @@ def city2_mission():
     exit_trigger = obj("LiftExit", [0, y3 + 1.5, 44], [trigger([10, 3, 2]), {"type": "MainScript",
                                                                             "f1": M + "LiftMarker"}])
     # The bay's barrier arm pivots at its west end: tapped, it swings up by 40 degrees.
-    barrier = obj("Barrier", [-5, y3 + 1.4, 56], [solid([10, 1, 0.3], [5, 0, 0]), {"type": "DoorTrigger"}])
+    barrier = obj("Barrier", [-5, y3 + 1.4, 56], [solid([10, 1.6, 0.3], [5, 0, 0]), {"type": "DoorTrigger"}])
     bay = parking("ParkingBay", [0, y3 + 1.5, 72], [6, 3, 10],
                   [obj("BayMarker", [0, 3, 0], [{"type": "Rotationn", "RotationL": 90}])])
     return obj(MARK, children=walls + garage + city2_lift() + deck + [
