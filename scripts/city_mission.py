@@ -150,8 +150,7 @@ def small_button(name, x, y, label, target, component_type, method):
 
 
 def city1_ui():
-    garage = small_button("OpenGarage", 560, 300, "OPEN", M + "GarageDoor", "DoorOpen", "open")
-    return [obj("City", components=[FULL], children=[enter_truck_button(), lift_panel(M + "Lift"), garage]),
+    return [obj("City", components=[FULL], children=[enter_truck_button(), lift_panel(M + "Lift"), garage_button()]),
             obj("OnFoot", components=[FULL], active=False)]
 
 
@@ -394,25 +393,20 @@ def city2_mission():
         obj("LiftMarker", [0, y3 + 4, 40]), landing, exit_trigger, barrier, bay])
 
 
-def top_row(k):
-    return -560 + 100 * k, 300
-
-
-def bottom_rows(k):
-    """Two rows between the pedals: floors 1-6, then 7-10 and the ground."""
-    return -250 + 100 * (k % 6), -200 - 60 * (k // 6)
-
-
-def lift_panel(lift_path, place=top_row):
+def lift_panel(lift_path):
+    """The floor buttons in two rows between the pedals: floors 1-6, then 7-10 and the ground."""
     return obj("LiftButtons", components=[FULL], children=[
-        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", *place(k),
+        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -250 + 100 * (k % 6), -200 - 60 * (k // 6),
                      str(k + 1) if k < 10 else "G", lift_path, "check", STOP_NAMES[k]) for k in range(11)])
 
 
+def garage_button():
+    """Below the camera button, clear of the pause button."""
+    return small_button("OpenGarage", 520, 40, "OPEN", M + "GarageDoor", "DoorOpen", "open")
+
+
 def city2_ui():
-    # Below the camera button, clear of the pause button and the floor buttons.
-    garage = small_button("OpenGarage", 520, 40, "OPEN", M + "GarageDoor", "DoorOpen", "open")
-    return [obj("City", components=[FULL], children=[lift_panel(M + "Lift", bottom_rows), garage]), park_bar()]
+    return [obj("City", components=[FULL], children=[lift_panel(M + "Lift"), garage_button()]), park_bar()]
 
 
 def city2_base(objs):
@@ -526,7 +520,8 @@ def on_foot(name, position):
 
 
 def enter_truck_button():
-    return button("EnterTruck", [400, -200], [200, 70], "ENTER TRUCK", 22, M + "TruckEntry", "carenter",
+    # Above the floor buttons, between the pedals.
+    return button("EnterTruck", [0, -110], [200, 70], "ENTER TRUCK", 22, M + "TruckEntry", "carenter",
                   "Truckenter", active=False)
 
 
