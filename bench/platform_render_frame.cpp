@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kScenes[] = {"MainMenu", "Final", "VehicleTemplate", "PlaneMission"};
+const char* const kScenes[] = {"MainMenu", "Final", "VehicleTemplate", "PlaneMission", "level1"};
 
 struct Run {
   std::unique_ptr<platform::World> world;
@@ -54,7 +54,7 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());  // frames
 }
-BENCHMARK(BM_WindowFrame)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_GameLogicFrame(benchmark::State& state) {
   Run run;
@@ -63,7 +63,7 @@ void BM_GameLogicFrame(benchmark::State& state) {
   for (auto _ : state) run.world->frame();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GameLogicFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameLogicFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
