@@ -226,7 +226,7 @@ void WindowFrontEnd::pointerUp(int button, Vector2 topLeft) {
       break;
     }
   }
-  ui_->openDropdownAt(toScreen(topLeft));
+  ui_->openDropdownAt(topLeft);  // takes window pixels from the top left, like the list it draws
 }
 
 void WindowFrontEnd::pointerMoved(Vector2 topLeft) {

@@ -7,7 +7,10 @@
 #include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/gui.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "window_fixture.h"
 
 using namespace platform;
@@ -121,6 +124,40 @@ TEST_F(WindowFixture, ClicksAndKeysReachTheGame) {
     TearDown();
     SetUp();
   }
+}
+
+// A drop-down in the top left corner, above the fixture's button at the bottom left: a click on
+// it opens its list below it (not whatever lies at the mirrored height), and a click on the
+// second row chooses that option.
+TEST_F(WindowFixture, AClickOpensADropDownWhereItIsAndAnotherChoosesAnOption) {
+  OPEN_OR_SKIP();
+  GameObject& g = world_->createObject("Vehicles", world_->find("Canvas"));
+  auto& rt = g.addComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 1};
+  rt.anchoredPosition = {40, -40};
+  rt.sizeDelta = {300, 50};  // window pixels 40..340 x 40..90
+  g.addComponent<Image>();
+  auto& dropdown = g.addComponent<Dropdown>();
+  dropdown.addOptions({"Bike", "Quad"});
+  auto* button = world_->find("Canvas/Play")->getComponent<Button>();
+  int clicks = 0;
+  button->onClick.addListener([&clicks] { ++clicks; });
+  frame();
+
+  auto click = [&](int x, int y) {
+    frontEnd_->handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+    frame();
+    frontEnd_->handleEvent(mouseButton(SDL_MOUSEBUTTONUP, x, y));
+    frame();
+  };
+  click(190, 65);
+  // Open: the rows below it (Bike 90..140, Quad 140..190) are drawn over the sky.
+  platform::Texture open = frame();
+  EXPECT_GT(countNear(open, 60, 150, 320, 180, 245, 245, 245, 12), 2000);
+  click(190, 165);
+  EXPECT_EQ(dropdown.value, 1);
+  EXPECT_EQ(dropdown.captionText(), "Quad");
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(WindowFixture, TestAdsAndTheSystemDialogCoverTheGameAndTakeThePointer) {
