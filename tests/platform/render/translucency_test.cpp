@@ -34,9 +34,9 @@ TEST_F(WindowFixture, TranslucentShapesDrawnFirstDoNotHideWhatIsBehindThem) {
   Vector3 p = Camera::main(*world_)->worldToScreenPoint({2.4f, 1, -4}, 1280, 720);
   ASSERT_GT(p.z, 0);
   Rgba32 seen = shot.getPixel(static_cast<int>(p.x), 720 - static_cast<int>(p.y));
-  // Green over the sky would be about (25, 165, 64); over the yellow block it has red in it and
+  // Green over the sky comes out near (12, 157, 32); over the yellow block it has red in it and
   // no blue.
   EXPECT_GT(seen.r, 40) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
-  EXPECT_LT(seen.b, 30) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+  EXPECT_LT(seen.b, 16) << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
   EXPECT_GT(seen.g, seen.r) << "the pane still tints it";
 }
