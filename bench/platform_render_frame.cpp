@@ -2,6 +2,8 @@
 // Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
 // SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
 // runs on the renderer's threads), and the CPU time per frame of the game logic alone.
+// Under Xvfb give it -noreset (xvfb-run -s "-screen 0 1280x720x24 -noreset"): otherwise the X
+// server resets whenever the last window closes, and the next run's window finds no display.
 #include <cstdlib>
 #include <memory>
 #include <string>
