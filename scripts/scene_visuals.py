@@ -318,14 +318,15 @@ def looks(obj, path):
 
 def strip(obj):
     """Removes what an earlier run added below obj."""
-    kids = [k for k in obj.get("children", []) if not is_visual(k)]
+    if "children" not in obj:
+        return
+    kids = [k for k in obj["children"] if not is_visual(k)]
     for k in kids:
         strip(k)
-    if "children" in obj:
-        if kids:
-            obj["children"] = kids
-        else:
-            del obj["children"]
+    if kids or not obj["children"]:
+        obj["children"] = kids
+    else:
+        del obj["children"]  # it held only what an earlier run added
 
 
 def is_visual(obj):
