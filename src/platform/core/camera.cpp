@@ -25,6 +25,24 @@ Camera* Camera::main(World& world) {
   return found;
 }
 
+Camera* Camera::shown(World& world) {
+  Camera* best = nullptr;
+  bool bestIsMain = false;
+  world.forEachObject([&](GameObject& g) {
+    if (!g.activeInHierarchy()) return;
+    const bool isMain = g.compareTag("MainCamera");
+    for (const auto& c : g.components()) {
+      auto* cam = dynamic_cast<Camera*>(c.get());
+      if (!cam || cam->destroyed() || !cam->enabled()) continue;
+      if (!best || cam->depth > best->depth || (cam->depth == best->depth && (bestIsMain || !isMain))) {
+        best = cam;
+        bestIsMain = isMain;
+      }
+    }
+  });
+  return best;
+}
+
 Matrix4x4 Camera::viewMatrix() const {
   const Transform& t = transform();
   return Matrix4x4::view(t.position(), t.rotation());

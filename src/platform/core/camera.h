@@ -21,6 +21,11 @@ class Camera : public Component {
 
   // The enabled camera on the first active object tagged "MainCamera" that has one; else null.
   static Camera* main(World& world);
+  // The camera the screen shows: every enabled camera on an active object draws in order of
+  // depth, each clearing the screen, so the one with the highest depth is what is seen; at equal
+  // depth a camera that is not the main one (a cut-scene's) draws after the main one. Null when
+  // there is no camera.
+  static Camera* shown(World& world);
 
   // World to OpenGL eye space, and eye to clip space for a viewport of this aspect (w / h).
   Matrix4x4 viewMatrix() const;

@@ -126,7 +126,7 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::render(int width, int height) {
   drawn_ = 0;
   glViewport(0, 0, width, height);
-  Camera* camera = Camera::main(world_);
+  Camera* camera = Camera::shown(world_);
   Color bg = camera ? camera->backgroundColor : Color::black();
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

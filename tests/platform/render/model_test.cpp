@@ -45,6 +45,28 @@ TEST(Camera, MainIsTheEnabledCameraOnAnActiveMainCameraObject) {
   EXPECT_EQ(Camera::main(world), nullptr);
 }
 
+// A cut-scene camera switched on beside the main one is what the screen shows.
+TEST(Camera, TheShownCameraIsTheDeepestThenTheOneThatIsNotMain) {
+  World world(bare());
+  EXPECT_EQ(Camera::shown(world), nullptr);
+  GameObject& main = world.createObject("Main Camera");
+  main.setTag("MainCamera");
+  Camera& mainCam = main.addComponent<Camera>();
+  EXPECT_EQ(Camera::shown(world), &mainCam);
+
+  GameObject& story = world.createObject("StoryCamera");
+  story.setTag("Camera");
+  Camera& storyCam = story.addComponent<Camera>();
+  EXPECT_EQ(Camera::shown(world), &storyCam) << "equal depth: the cut-scene camera draws last";
+  mainCam.depth = 1;
+  EXPECT_EQ(Camera::shown(world), &mainCam) << "a higher depth draws on top";
+  mainCam.depth = 0;
+  story.setActive(false);
+  EXPECT_EQ(Camera::shown(world), &mainCam);
+  mainCam.setEnabled(false);
+  EXPECT_EQ(Camera::shown(world), nullptr);
+}
+
 // Left-handed world, x right, y up, z forward: the camera must not mirror the picture.
 TEST(Camera, WorldPointsLandWhereTheCameraSeesThem) {
   World world(bare());
