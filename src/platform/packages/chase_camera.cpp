@@ -12,10 +12,17 @@ void ChaseCamera::setTarget(GameObject* vehicle, float d, float h) {
   height = h;
 }
 
+void ChaseCamera::changeCamera() { cameraMode = (cameraMode + 1) % kCameraModes; }
+
 void ChaseCamera::lateUpdate() {
   GameObject* car = playerCar.get();
   if (!car) return;
-  DampedFollow{distance, height, heightDamping, rotationDamping}.step(
+  struct View {
+    float distance, height;
+  };
+  static constexpr View kViews[kCameraModes] = {{1, 1}, {2, 2.5f}, {0.6f, 0.5f}};
+  const View& view = kViews[cameraMode >= 0 && cameraMode < kCameraModes ? cameraMode : 0];
+  DampedFollow{distance * view.distance, height * view.height, heightDamping, rotationDamping}.step(
       transform(), car->transform(), static_cast<float>(world().time().deltaTime()));
 }
 
@@ -27,5 +34,7 @@ REGISTER_COMPONENT(ChaseCamera, platform::Component) {
       .field("distance", &ChaseCamera::distance)
       .field("height", &ChaseCamera::height)
       .field("heightDamping", &ChaseCamera::heightDamping)
-      .field("rotationDamping", &ChaseCamera::rotationDamping);
+      .field("rotationDamping", &ChaseCamera::rotationDamping)
+      .field("cameraMode", &ChaseCamera::cameraMode)
+      .operation("changeCamera", &ChaseCamera::changeCamera);
 }
