@@ -8,6 +8,13 @@ on the level's parking marker (Markers/Parking*, the one Carcontrol shows for th
 child, so only the destination of the level being played is live. The car levels' markers stand
 on the car's road ahead of its start; level 3's on the apron after the plane's landing zone,
 where the arcade plane comes to rest. The plane is tagged "Player", which the destinations accept.
+Level 4's destination is the cargo hold of a parked jet (Markers/Parking3/Jet): the car drives up
+its rear ramp into the hold and stops there, or at the nose at the latest. Level 5's car leaves the
+bus depot at Buslvl5Start through door 4, which opens when the level starts.
+
+The arcade plane's hint panels lie on the flight controls (Canvas/AircraftControls): the stick
+panel and the take-off hint come up in the take-off zone, the slow-down hint in the approach zone,
+the landing hint in the landing zone (PlayerController shows and hides them).
 
 The story figures (prisoners and soldiers) walk waypoint paths with a looping walk state on
 their animators; prison doors and doors get an open state. A fatal zone (Missionfail) lies west
@@ -21,6 +28,7 @@ that scripts/scene_visuals.py adds, are kept (run that pass after this one).
 Usage: scripts/final_destinations.py  (from the repository root)
 """
 import json
+import math
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -38,8 +46,6 @@ MARKERS = {"Parking0": [0, 0, 100], "Parking1": [10, 0, 130], "Parking2": [-60, 
            "Parking5": [0, 0, 930]}
 # Braking from 10 m/s to a stop inside the destination.
 BRAKE_SECONDS = 1.5
-# Braking from reversing speed (5 m/s).
-REVERSE_BRAKE_SECONDS = 0.7
 # A ditch west of the level-1 road; a slow full-lock left turn from 40 m up the road runs into it.
 FATAL_ZONE = [-14, 0, 43]
 TURN_FROM = [0, 0, 40]
@@ -49,6 +55,26 @@ OPEN = {"states": [{"name": "Open", "length": 2}]}
 WALK_SPEED = 1.2
 # Which side of its destination a level's prison camp lies (-1 west, 1 east).
 PRISONERS_SIDE = {1: -1, 2: 1}
+# Destination trigger (size, centre) where it differs from a car's 8 x 12 m bay.
+DESTINATION_BOX = {3: ([40, 12, 60], [0, 6, 0])}
+# The level-4 jet, in its marker's frame (the car comes from -z): the hold floor's height, its
+# inner half width, its rear and front ends, its inner height, the wall thickness and the ramp's
+# length down to the ground.
+JET_FLOOR = 0.8
+JET_HALF_WIDTH = 2.6
+JET_REAR, JET_FRONT = -8, 8
+JET_HEADROOM = 3.4
+JET_WALL = 0.3
+JET_RAMP = 8.2
+# The hold's destination: from 4 m inside the rear of the hold to 2 m short of the nose.
+DESTINATION_BOX[4] = ([2 * JET_HALF_WIDTH, 4, 10], [0, JET_FLOOR + 2, 1])
+# Where the level-4 car is braked to a stop before the ramp: 10 m short of its foot.
+BEFORE_RAMP = [a + b for a, b in zip(MARKERS["Parking3"], [0, 0.1, JET_REAR - JET_RAMP - 10])]
+# Throttle for a slow climb up the ramp (about 5 m/s), slow enough to back out of the hold again
+# before the bar is full.
+CLIMB_THROTTLE = 0.3
+# The level-5 depot's up-and-over door (door 4), from the depot's start point: raised over the exit.
+DEPOT_DOOR = [0, 3.2, 4]
 
 
 def obj(name, position=None, components=None, children=None, active=True, tag=None):
@@ -103,7 +129,7 @@ def destination_path(level):
 def destination(level, old):
     path = destination_path(level)
     plane = level == 3
-    size, centre = ([40, 12, 60], [0, 6, 0]) if plane else ([8, 4, 12], [0, 2, 0])
+    size, centre = DESTINATION_BOX.get(level, ([8, 4, 12], [0, 2, 0]))
     cam, look = ([30, 25, -50], [[10, 20, -20], [25, 18, 10]]) if plane else ([0, 10, -15], [[0, 8, 20], [10, 6, 30]])
     story_old = child(old, "Story") if old else None
     story = obj("Story", [0, 0, 0], active=False, children=[
@@ -129,6 +155,90 @@ def bar():
             "children": [{"name": "Fill", "active": False, "components": [
                 {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [400, 30]},
                 {"type": "Image", "imageType": 3, "fillAmount": 0, "color": [0.2, 0.9, 0.2, 1]}]}]}
+
+
+def solid(name, centre, size):
+    """A static part the car drives on or is stopped by: its collider is its shape."""
+    return obj(name, components=[{"type": "BoxCollider", "center": [round(v, 3) for v in centre],
+                                  "size": [round(v, 3) for v in size]}])
+
+
+def scaled(name, position, scale, collider=False):
+    """A part drawn by its own scale (a unit shape), with a unit collider when the car meets it."""
+    o = obj(name, position, [{"type": "BoxCollider"}] if collider else None)
+    o["scale"] = scale
+    return o
+
+
+def jet(old):
+    """A parked cargo jet whose hold holds level 4's destination: floor, walls and roof of the
+    hold, the nose closing its front (it stops a car that does not brake in time), wings, a tail
+    and the open rear ramp from the ground up to the hold floor. The hold's parts are named Deck*
+    and the ramp's Deck, which the visuals pass draws in steel, the nose and fin Fuselage and the
+    wings and tailplane Wings."""
+    f, w, t = JET_FLOOR, JET_HALF_WIDTH, JET_WALL
+    length, mid = JET_FRONT - JET_REAR, (JET_FRONT + JET_REAR) / 2
+    top = f + JET_HEADROOM
+    outer = 2 * (w + t)
+    hold = obj("Hold", children=[
+        solid("Deck0", [0, f / 2, mid], [2 * w, f, length]),
+        solid("Deck1", [-(w + t / 2), (top + t) / 2, mid], [t, top + t, length]),
+        solid("Deck2", [w + t / 2, (top + t) / 2, mid], [t, top + t, length]),
+        solid("Deck3", [0, top + t / 2, mid], [outer, t, length])])
+    nose = scaled("Fuselage", [0, (top + t) / 2, JET_FRONT + 3], [outer, top + t, 6], collider=True)
+    wings = scaled("Wings", [0, top + t + 0.25, mid + 1], [32, 0.5, 6])
+    tail = obj("Tail", [0, top + t, JET_REAR + 2], children=[
+        scaled("Fuselage", [0, 3, 0], [0.4, 6, 4]), scaled("Wings", [0, 0.3, -0.5], [12, 0.4, 3])])
+    # The ramp hinges at the rear edge of the floor and slopes down backwards (its top face
+    # reaches the ground a little past its foot, so the wheels meet no step there).
+    slope = math.degrees(math.asin(f / (JET_RAMP - 0.2)))
+    ramp = obj("Ramp", [0, f, JET_REAR], children=[solid("Deck", [0, -0.2, -JET_RAMP / 2], [2 * w, 0.4, JET_RAMP])])
+    ramp["rotation"] = [-round(slope, 3), 0, 0]
+    parts = [hold, nose, wings, tail, ramp]
+    kept = {c["name"]: c for c in (old or {}).get("children", [])}
+    for part in parts:
+        keep_visuals(part, kept.get(part["name"]))
+    return with_visuals(obj("Jet", children=parts), old)
+
+
+def keep_visuals(new, old):
+    """Carries the visuals pass's children of `old` and of its children (by name) over to `new`."""
+    if not old:
+        return
+    kept = {c["name"]: c for c in old.get("children", []) if c.get("comment") != VISUALS}
+    for c in new.get("children", []):
+        keep_visuals(c, kept.get(c["name"]))
+    with_visuals(new, old)
+
+
+HINTS = [("Joystick1", "StickPanel", "Steer with the stick: J/L turn, I/K climb and dive", [-440, -230], [360, 90]),
+         ("Take_of", "TakeOffHint", "Push the throttle and pull up to take off", [0, 180], [640, 60]),
+         ("Slowdown", "SlowDownHint", "Slow down", [0, 180], [640, 60]),
+         ("Landing", "LandingHint", "Land on the runway", [0, 180], [640, 60])]
+
+
+def hint(name, text, at, size):
+    return {"name": name, "active": False,
+            "components": [{"type": "RectTransform", "anchoredPosition": at, "sizeDelta": size},
+                           {"type": "Image", "color": [0, 0, 0, 0.6]}],
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": size},
+                {"type": "Text", "text": text, "fontSize": 26, "alignment": 4}]}]}
+
+
+def hint_path(field):
+    return next("Canvas/AircraftControls/" + name for f, name, _, _, _ in HINTS if f == field)
+
+
+def flight_hints(canvas, plane):
+    """The hint panels on the flight controls, wired to the plane's PlayerController."""
+    controls = next(c for c in canvas["children"] if c["name"] == "AircraftControls")
+    names = {name for _, name, _, _, _ in HINTS}
+    controls["children"] = [c for c in controls.get("children", []) if c["name"] not in names] + \
+        [hint(name, text, at, size) for _, name, text, at, size in HINTS]
+    pilot = next(c for c in plane["components"] if c["type"] == "PlayerController")
+    for field, _, _, _, _ in HINTS:
+        pilot[field] = hint_path(field)
 
 
 # --- story sets -----------------------------------------------------------------------------------
@@ -196,8 +306,9 @@ def guards(group, dummies, markers):
 
 
 def doors(scenery, markers):
-    """Prison doors at the level-1 gate; doors 0..10 with an open state (door 10 closes the
-    level-4 destination, door 4 the level-5 depot)."""
+    """Prison doors at the level-1 gate; doors 0..10 with an open state (door 10 is the jet's
+    upper cargo door over the ramp, door 4 the level-5 depot's door over its exit; both are
+    raised, lying level above the way out)."""
     kids = scenery["children"]
     gate = add(markers[LEVELS[1][1]], [-6, 0, 14])
     prison = []
@@ -212,11 +323,15 @@ def doors(scenery, markers):
     group = rest[at]
     old = {c["name"]: c for c in group.get("children", [])}
     row = []
+    raised = {4: add(markers["Buslvl5Start"], DEPOT_DOOR),
+              10: add(markers[LEVELS[4][1]], [0, JET_FLOOR + JET_HEADROOM, JET_REAR])}
     for i in range(11):
         name = "Door%d" % i
-        where = [100 + 10 * i, 0, 200] if i < 10 else add(markers[LEVELS[4][1]], [0, 0, 9])
-        row.append(with_visuals(obj(name, where, components=[{"type": "Animator", "enabled": False,
-                                                              "controller": OPEN}]), old.get(name)))
+        door = obj(name, raised.get(i, [100 + 10 * i, 0, 200]),
+                   components=[{"type": "Animator", "enabled": False, "controller": OPEN}])
+        if i in raised:
+            door["rotation"] = [-90, 0, 0]
+        row.append(with_visuals(door, old.get(name)))
     group["children"] = row + visuals(group)
 
 
@@ -235,6 +350,11 @@ def patch_scene(scene):
         old = child(m, "Level%d" % level)
         m["children"] = [c for c in m.get("children", []) if c["name"] != "Level%d" % level]
         m["children"].insert(0, destination(level, old))
+    parking = marker_objs[LEVELS[4][1]]
+    old_jet = child(parking, "Jet")
+    kids = [c for c in parking["children"] if c["name"] != "Jet"]
+    kids.insert(1, jet(old_jet))
+    parking["children"] = kids
 
     top["Canvas"]["children"] = [c for c in top["Canvas"]["children"] if c["name"] != "ParkBar"] + [bar()]
     for car in top["Vehicles"]["children"]:
@@ -252,6 +372,7 @@ def patch_scene(scene):
             # make every zone it flies into (a "parking" slow-down among them) fire twice.
             car["tag"] = "Player"
             car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
+            flight_hints(top["Canvas"], car)
 
     story = {c["name"]: c for c in top["Story"]["children"]}
     prisoners(story["Prisoners1"], 1, PRISONERS_SIDE[1], markers)
@@ -269,9 +390,10 @@ def patch_scene(scene):
     # the fatal zone west of the level-1 road.
     old = {c["name"]: c for c in (old_mark or {}).get("children", [])}
     barriers = [with_visuals(obj("Barrier%d" % level, [start[0], 1, start[2] - 15],
-                                 components=[{"type": "BoxCollider", "size": [5, 2, 1]}], tag="fails"),
+                                 components=[{"type": "BoxCollider"}], tag="fails"),
                              old.get("Barrier%d" % level)) for level, (_, _, start, _) in sorted(LEVELS.items()) if start]
     for b in barriers:
+        # The scale sizes the collider as well as the drawn barrier.
         b["scale"] = [5, 2, 1]
     fatal = with_visuals(obj("FatalZone", FATAL_ZONE, [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0],
                                                          "size": [20, 3, 26]}, {"type": "Missionfail"}]),
@@ -288,21 +410,31 @@ def start_steps(level):
     return [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}]
 
 
-def drive_through_steps():
-    """Through the destination at full speed (under 200 steps inside), brake beyond it and back
-    in: the bar starts from nothing again, so it is full only 4 s after the car is back."""
+def stop_steps():
+    """Brakes until the car stands, then lets go of the pedal (a standing car is held)."""
+    return [{"axis": {"Vertical": -1}},
+            {"until": {"expect_field": {"type": "Carcontrol", "field": "cars.3.VehicleDrive.speed", "equals": 0,
+                                        "tolerance": 0.3}}, "within": 5},
+            {"axis": {"Vertical": 0}}]
+
+
+def in_and_out_steps():
+    """Stopped short of the jet's ramp, then slowly up into the hold, straight back down the ramp
+    before the bar is full (under 200 steps inside), and up into the hold again: the bar starts
+    from nothing again. Then braked to a stop in the hold."""
+    fill = {"type": "CarDetection", "field": "Foreground.Image.fillAmount"}
     return [{"axis": {"Vertical": 1}},
-            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
+            {"until": {"expect_field": {"type": "Carcontrol", "field": "cars.3.position", "equals": BEFORE_RAMP,
+                                        "tolerance": 3}}, "within": 20}] + stop_steps() + [
+            {"axis": {"Vertical": CLIMB_THROTTLE}},
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 10},
+            {"axis": {"Vertical": -1}},
             {"until": {"expect_active": "Canvas/ParkBar", "value": False}, "within": 5},
             {"expect_no_log": "complete"},
-            {"axis": {"Vertical": -1}},
-            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 15},
             {"axis": {"Vertical": 1}},
-            {"seconds": REVERSE_BRAKE_SECONDS},
-            {"axis": {"Vertical": 0}},
-            {"seconds": 3.5 - REVERSE_BRAKE_SECONDS},
-            {"expect_no_log": "complete"},
-            {"until": {"expect_log": "complete1"}, "within": 2}]
+            {"until": {"expect_active": "Canvas/ParkBar"}, "within": 10},
+            {"expect_field": dict(fill, equals=0, tolerance=0.011)}] + stop_steps() + [
+            {"until": {"expect_log": "complete1"}, "within": 5}]
 
 
 def park_steps():
@@ -336,7 +468,16 @@ def walking_steps(markers):
 
 def car_scenario(level, markers):
     car, marker, start, story = LEVELS[level]
-    steps = start_steps(level) + (drive_through_steps() if level == 4 else park_steps())
+    steps = start_steps(level)
+    if level == 5:
+        # The bus leaves its depot: placed at the depot's start point, door 4 opened by the start.
+        steps = [{"frames": 1}, {"expect_field": {"type": "Carcontrol", "field": "Doors.4.Animator.enabled",
+                                                  "equals": False}},
+                 {"click": "Canvas/MissionDialog/Start"}, {"frames": 1},
+                 {"expect_field": {"type": "Carcontrol", "field": "Doors.4.Animator.enabled", "equals": True}},
+                 {"expect_field": {"type": "Carcontrol", "field": "cars.3.position",
+                                   "equals": add(markers["Buslvl5Start"], [0, 0.1, 0]), "tolerance": 0.3}}]
+    steps += in_and_out_steps() if level == 4 else park_steps()
     path = destination_path(level)
     if story:
         steps += [{"expect_active": path + "/Story"}, {"expect_active": "Main Camera", "value": False}]
@@ -361,14 +502,13 @@ def car_scenario(level, markers):
         place = prisoner_places(2, PRISONERS_SIDE[2], markers)[2][3]
         steps += [{"expect_field": {"type": "Carcontrol", "field": "Prisoners2.3.position", "equals": place,
                                     "tolerance": 0.01}}]
-    if level == 5:
-        # The depot door (door 4) opened when the level started.
-        steps += [{"expect_field": {"type": "Carcontrol", "field": "Doors.4.Animator.enabled", "equals": True}}]
     what = "the closing story plays, then the success panel" if story else "the success panel"
     if level == 1:
         what = "the prisoners walk into the camp, the doors open, then the success panel"
+    if level == 5:
+        what = "the depot door opens at the start; " + what
     if level == 4:
-        what = "driven through first, the bar starts again; then the closing story and the success panel"
+        what = "up the jet's ramp and out again first, the bar starts again; then the closing story and the success panel"
     return {"name": "level %d: the car driven to its marker and stopped there fills the bar; %s" % (level, what),
             "setup": {"prefs": {"CurrentLevel": level, "LevelOpen": level, "RateUsPanelCheck": 1}, "scene": "Final"},
             "steps": steps}
@@ -378,15 +518,31 @@ def stick(value, seconds=0.2):
     return [{"axis": {"Verticalz": value}}, {"seconds": seconds}, {"axis": {"Verticalz": 0}}]
 
 
+def shown(field, value=True):
+    return {"expect_active": hint_path(field), "value": value}
+
+
 def flight_scenario():
     """Throttle up on the runway, pull up, level off at about 15 m, throttle back and descend at
-    the approach hint, flare above the runway, roll out onto the apron."""
+    the approach hint, flare above the runway, roll out onto the apron. The hints come and go with
+    the zones: the stick panel and the take-off hint on the runway (the stick panel stays after
+    the take-off zone), the slow-down hint over the approach, the landing hint over the runway's
+    end, none on the apron."""
     steps = start_steps(3) + [
         {"expect_active": "Canvas/AircraftControls"},
+        {"until": shown("Take_of"), "within": 1},
+        shown("Joystick1"), shown("Slowdown", False), shown("Landing", False),
         {"axis": {"Engine": 1}}, {"seconds": 1}] + stick(1) + [{"seconds": 1.3}] + stick(-1) + [
+        {"until": shown("Take_of", False), "within": 20},
+        shown("Joystick1"), shown("Slowdown", False),
         {"until": {"expect_log": "Landing"}, "within": 20},
+        shown("Slowdown"),
         {"axis": {"Engine": -1}}] + stick(-1) + [{"seconds": 1.0}] + stick(1) + [
+        {"until": shown("Landing"), "within": 20},
+        {"until": shown("Slowdown", False), "within": 5},
         {"until": {"expect_log": "MinSpeed2"}, "within": 20},
+        {"until": shown("Landing", False), "within": 5},
+        shown("Joystick1"), shown("Take_of", False),
         {"until": {"expect_active": "Canvas/ParkBar"}, "within": 20},
         {"until": {"expect_log": "complete1"}, "within": 20},
         {"expect_field": {"type": "Carcontrol", "field": "Plane1.position", "equals": [0, 2, MARKERS["Parking5"][2]],
