@@ -55,8 +55,6 @@ OPEN = {"states": [{"name": "Open", "length": 2}]}
 WALK_SPEED = 1.2
 # Which side of its destination a level's prison camp lies (-1 west, 1 east).
 PRISONERS_SIDE = {1: -1, 2: 1}
-# Destination trigger (size, centre) where it differs from a car's 8 x 12 m bay.
-DESTINATION_BOX = {3: ([40, 12, 60], [0, 6, 0])}
 # The level-4 jet, in its marker's frame (the car comes from -z): the hold floor's height, its
 # inner half width, its rear and front ends, its inner height, the wall thickness and the ramp's
 # length down to the ground.
@@ -66,8 +64,9 @@ JET_REAR, JET_FRONT = -8, 8
 JET_HEADROOM = 3.4
 JET_WALL = 0.3
 JET_RAMP = 8.2
-# The hold's destination: from 4 m inside the rear of the hold to 2 m short of the nose.
-DESTINATION_BOX[4] = ([2 * JET_HALF_WIDTH, 4, 10], [0, JET_FLOOR + 2, 1])
+# Destination trigger (size, centre) where it differs from a car's 8 x 12 m bay: the plane's
+# apron, and the jet's hold from 4 m inside its rear to 2 m short of the nose.
+DESTINATION_BOX = {3: ([40, 12, 60], [0, 6, 0]), 4: ([2 * JET_HALF_WIDTH, 4, 10], [0, JET_FLOOR + 2, 1])}
 # Where the level-4 car is braked to a stop before the ramp: 10 m short of its foot.
 BEFORE_RAMP = [a + b for a, b in zip(MARKERS["Parking3"], [0, 0.1, JET_REAR - JET_RAMP - 10])]
 # Throttle for a slow climb up the ramp (about 5 m/s), slow enough to back out of the hold again
@@ -211,7 +210,7 @@ def keep_visuals(new, old):
     with_visuals(new, old)
 
 
-HINTS = [("Joystick1", "StickPanel", "Steer with the stick: J/L turn, I/K climb and dive", [-440, -230], [360, 90]),
+HINTS = [("Joystick1", "StickPanel", "Turn with J/L, climb and dive with I/K", [-410, -240], [420, 70]),
          ("Take_of", "TakeOffHint", "Push the throttle and pull up to take off", [0, 180], [640, 60]),
          ("Slowdown", "SlowDownHint", "Slow down", [0, 180], [640, 60]),
          ("Landing", "LandingHint", "Land on the runway", [0, 180], [640, 60])]
@@ -406,8 +405,16 @@ def patch_scene(scene):
 
 # --- scenarios ------------------------------------------------------------------------------------
 
-def start_steps(level):
-    return [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}]
+def start_steps(level, markers=None):
+    if level != 5:
+        return [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}]
+    # The bus leaves its depot: the start places it at the depot's start point and opens door 4.
+    door = {"type": "Carcontrol", "field": "Doors.4.Animator.enabled"}
+    return [{"frames": 1}, {"expect_field": dict(door, equals=False)},
+            {"click": "Canvas/MissionDialog/Start"}, {"frames": 1},
+            {"expect_field": dict(door, equals=True)},
+            {"expect_field": {"type": "Carcontrol", "field": "cars.3.position",
+                              "equals": add(markers["Buslvl5Start"], [0, 0.1, 0]), "tolerance": 0.3}}]
 
 
 def stop_steps():
@@ -468,16 +475,7 @@ def walking_steps(markers):
 
 def car_scenario(level, markers):
     car, marker, start, story = LEVELS[level]
-    steps = start_steps(level)
-    if level == 5:
-        # The bus leaves its depot: placed at the depot's start point, door 4 opened by the start.
-        steps = [{"frames": 1}, {"expect_field": {"type": "Carcontrol", "field": "Doors.4.Animator.enabled",
-                                                  "equals": False}},
-                 {"click": "Canvas/MissionDialog/Start"}, {"frames": 1},
-                 {"expect_field": {"type": "Carcontrol", "field": "Doors.4.Animator.enabled", "equals": True}},
-                 {"expect_field": {"type": "Carcontrol", "field": "cars.3.position",
-                                   "equals": add(markers["Buslvl5Start"], [0, 0.1, 0]), "tolerance": 0.3}}]
-    steps += in_and_out_steps() if level == 4 else park_steps()
+    steps = start_steps(level, markers) + (in_and_out_steps() if level == 4 else park_steps())
     path = destination_path(level)
     if story:
         steps += [{"expect_active": path + "/Story"}, {"expect_active": "Main Camera", "value": False}]
