@@ -581,6 +581,23 @@ def fatal_zone_scenario():
                 {"expect_active": "Canvas/Success", "value": False}]}
 
 
+def jet_nose_scenario(markers):
+    """Level 4 at full throttle all the way: the car runs up the ramp and into the nose, which
+    holds it in the hold, on the hold floor, while the bar fills."""
+    car_length = 4.5
+    stopped = add(markers[LEVELS[4][1]], [0, JET_FLOOR, JET_FRONT - car_length / 2])
+    return {"name": "level 4: driven up the jet's ramp at full throttle without braking, the car is stopped by the "
+                    "nose on the hold floor and the bar fills",
+            "setup": {"prefs": {"CurrentLevel": 4, "LevelOpen": 4, "RateUsPanelCheck": 1}, "scene": "Final"},
+            "steps": start_steps(4) + [
+                {"axis": {"Vertical": 1}},
+                {"until": {"expect_active": "Canvas/ParkBar"}, "within": 30},
+                {"until": {"expect_log": "complete1"}, "within": 6},
+                {"expect_field": {"type": "Carcontrol", "field": "cars.3.position", "equals": stopped,
+                                  "tolerance": 0.3}},
+                {"expect_no_log": "Boom"}]}
+
+
 HAZARD = {
     "name": "level 1: reversing into a crash barrier blasts the car and opens the failed panel once, 3 s later",
     "setup": {"prefs": {"CurrentLevel": 1, "LevelOpen": 1, "RateUsPanelCheck": 1}, "scene": "Final"},
@@ -612,6 +629,7 @@ def main(scene_file=SCENE, scenarios=SCENARIOS):
     write_json(os.path.join(scenarios, "transport_final_hazard.json"), HAZARD)
     write_json(os.path.join(scenarios, "transport_final_fatal_zone.json"), fatal_zone_scenario())
     write_json(os.path.join(scenarios, "transport_final_level3.json"), flight_scenario())
+    write_json(os.path.join(scenarios, "transport_final_jet_nose.json"), jet_nose_scenario(markers))
     for level in sorted(LEVELS):
         if level != 3:
             write_json(os.path.join(scenarios, "transport_final_level%d.json" % level), car_scenario(level, markers))
