@@ -10,7 +10,7 @@ on the car's road ahead of its start; level 3's on the apron after the plane's l
 where the arcade plane comes to rest. The plane is tagged "Player", which the destinations accept.
 Level 4's destination is the cargo hold of a parked jet (Markers/Parking3/Jet): the car drives up
 its rear ramp into the hold and stops there, or at the nose at the latest. Level 5's car leaves the
-bus depot at Buslvl5Start through door 4, which opens when the level starts.
+bus depot at Buslvl5Start past its gate (door 4), which opens when the level starts.
 
 The arcade plane's hint panels lie on the flight controls (Canvas/AircraftControls): the stick
 panel and the take-off hint come up in the take-off zone, the slow-down hint in the approach zone,
@@ -72,8 +72,8 @@ BEFORE_RAMP = [a + b for a, b in zip(MARKERS["Parking3"], [0, 0.1, JET_REAR - JE
 # Throttle for a slow climb up the ramp (about 5 m/s), slow enough to back out of the hold again
 # before the bar is full.
 CLIMB_THROTTLE = 0.3
-# The level-5 depot's up-and-over door (door 4), from the depot's start point: raised over the exit.
-DEPOT_DOOR = [0, 3.2, 4]
+# The level-5 depot's gate (door 4), from the depot's start point: a leaf swung open beside the way out.
+DEPOT_DOOR = [2.6, 0, 5.5]
 
 
 def obj(name, position=None, components=None, children=None, active=True, tag=None):
@@ -306,8 +306,8 @@ def guards(group, dummies, markers):
 
 def doors(scenery, markers):
     """Prison doors at the level-1 gate; doors 0..10 with an open state (door 10 is the jet's
-    upper cargo door over the ramp, door 4 the level-5 depot's door over its exit; both are
-    raised, lying level above the way out)."""
+    upper cargo door, raised level above the ramp; door 4 the level-5 depot's gate, swung open
+    beside the bus's way out)."""
     kids = scenery["children"]
     gate = add(markers[LEVELS[1][1]], [-6, 0, 14])
     prison = []
@@ -322,14 +322,15 @@ def doors(scenery, markers):
     group = rest[at]
     old = {c["name"]: c for c in group.get("children", [])}
     row = []
-    raised = {4: add(markers["Buslvl5Start"], DEPOT_DOOR),
-              10: add(markers[LEVELS[4][1]], [0, JET_FLOOR + JET_HEADROOM, JET_REAR])}
+    # (position, rotation) of the doors that belong to a level's set.
+    placed = {4: (add(markers["Buslvl5Start"], DEPOT_DOOR), [0, 90, 0]),
+              10: (add(markers[LEVELS[4][1]], [0, JET_FLOOR + JET_HEADROOM, JET_REAR]), [-90, 0, 0])}
     for i in range(11):
         name = "Door%d" % i
-        door = obj(name, raised.get(i, [100 + 10 * i, 0, 200]),
-                   components=[{"type": "Animator", "enabled": False, "controller": OPEN}])
-        if i in raised:
-            door["rotation"] = [-90, 0, 0]
+        where, turn = placed.get(i, ([100 + 10 * i, 0, 200], None))
+        door = obj(name, where, components=[{"type": "Animator", "enabled": False, "controller": OPEN}])
+        if turn:
+            door["rotation"] = turn
         row.append(with_visuals(door, old.get(name)))
     group["children"] = row + visuals(group)
 
