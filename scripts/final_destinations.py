@@ -507,7 +507,8 @@ def car_scenario(level, markers):
     if level == 5:
         what = "the depot door opens at the start; " + what
     if level == 4:
-        what = "up the jet's ramp and out again first, the bar starts again; then the closing story and the success panel"
+        what = ("up the jet's ramp and out again first, the bar starts again; "
+                "then the closing story and the success panel")
     return {"name": "level %d: the car driven to its marker and stopped there fills the bar; %s" % (level, what),
             "setup": {"prefs": {"CurrentLevel": level, "LevelOpen": level, "RateUsPanelCheck": 1}, "scene": "Final"},
             "steps": steps}
