@@ -102,13 +102,13 @@ TEST(Input, VirtualAxesAndButtons) {
   EXPECT_GT(in.getAxis("Horizontal"), 0.5f);
 
   // Unknown names read as 0 / false and are reported once each.
-  EXPECT_EQ(in.getAxis("Throttle"), 0.0f);
-  EXPECT_EQ(in.getAxis("Throttle"), 0.0f);
+  EXPECT_EQ(in.getAxis("NotAnAxis"), 0.0f);
+  EXPECT_EQ(in.getAxis("NotAnAxis"), 0.0f);
   EXPECT_FALSE(in.getButton("Boost"));
-  EXPECT_EQ(log.count("Input axis 'Throttle' is not set up"), 1);
+  EXPECT_EQ(log.count("Input axis 'NotAnAxis' is not set up"), 1);
   EXPECT_EQ(log.count("Input button 'Boost' is not set up"), 1);
-  in.setVirtualAxis("Throttle", 1);
-  EXPECT_EQ(in.getAxis("Throttle"), 1.0f) << "setting a virtual axis registers it";
+  in.setVirtualAxis("NotAnAxis", 1);
+  EXPECT_EQ(in.getAxis("NotAnAxis"), 1.0f) << "setting a virtual axis registers it";
 
   // A button fed by an on-screen control and by its key: one down edge, one up edge.
   in.setVirtualButton("Speedup", true);
