@@ -96,6 +96,9 @@ void PhysicsBody::applyMassProperties() {
   auto* rb = bulletBody();
   if (!rb) return;
   PhysicsPose objectPose = pose();
+  // Where a kinematic body was at the last step: Bullet takes its velocity for the next step
+  // from there to where setPose has put it since.
+  PhysicsPose previousPose = fromBt(rb->getInterpolationWorldTransform()) * PhysicsPose{-appliedCom_, {}};
   CollisionHolder& h = *holder_;
   float total = 0;
   Vector3 weighted{};
@@ -147,7 +150,9 @@ void PhysicsBody::applyMassProperties() {
   btTransform t = toBt(objectPose * PhysicsPose{com_, {}});
   appliedCom_ = com_;
   rb->setWorldTransform(t);
-  rb->setInterpolationWorldTransform(t);
+  // A new centre of mass moves the body's frame, not the body: a kinematic body keeps the move
+  // it is making (and so its velocity), a dynamic one keeps its velocity as it is.
+  rb->setInterpolationWorldTransform(kinematic_ ? toBt(previousPose * PhysicsPose{com_, {}}) : t);
   applyGravity();
 }
 
