@@ -189,7 +189,11 @@ void Physics::syncBody(Rigidbody& r) {
   if (wasDisabled) scene_.setBodyEnabled(b, true);
   r.applyFields();
   PhysicsPose now = worldPose(r.transform());
-  if (wasDisabled || !samePose(now, r.written_)) {
+  // Back in the world, the body is where its object is now, however far that moved meanwhile.
+  if (wasDisabled) {
+    b.teleport(now);
+    r.written_ = now;
+  } else if (!samePose(now, r.written_)) {
     b.setPose(now);
     r.written_ = now;
   }

@@ -48,6 +48,12 @@ void PhysicsBody::setPose(const PhysicsPose& p) {
   rb->activate(true);
 }
 
+void PhysicsBody::teleport(const PhysicsPose& p) {
+  setPose(p);
+  auto* rb = bulletBody();
+  rb->setInterpolationWorldTransform(rb->getWorldTransform());
+}
+
 Vector3 PhysicsBody::velocity() const { return fromBt(bulletBody()->getLinearVelocity()); }
 void PhysicsBody::setVelocity(Vector3 v) {
   if (kinematic_) return;

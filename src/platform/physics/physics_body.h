@@ -28,6 +28,8 @@ class PhysicsBody {
   // Moves the body there: a kinematic body sweeps there during the next step (pushing what it
   // meets), a dynamic one is teleported and keeps its velocity.
   void setPose(const PhysicsPose& pose);
+  // Puts the body there at once: a kinematic body does not sweep, so it carries nothing along.
+  void teleport(const PhysicsPose& pose);
   Vector3 position() const { return pose().position; }
   Quaternion rotation() const { return pose().rotation; }
 

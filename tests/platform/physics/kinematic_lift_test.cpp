@@ -1,6 +1,7 @@
 // A kinematic lift made of child colliders (a floor and two gates) carrying a resting body up:
 // hiding a gate while the lift moves, by deactivating its object or disabling its collider, and
-// showing it again, must neither stop the lift's floor for a step nor throw what stands on it.
+// showing it again, must neither stop the lift's floor for a step nor throw what stands on it;
+// nor may the lift's body, disabled for a while and enabled again.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -122,6 +123,21 @@ TEST_P(KinematicLift, HidingAndShowingAGateKeepsTheFloorMovingAndTheRiderOnIt) {
     EXPECT_LT(r.riderOffset, 0.02f);
   }
   EXPECT_NEAR(lift.lift->transform().position().y, 3, 1e-3f);
+}
+
+// Disabled, the lift's body leaves the world (its colliders stay, as static ones following the
+// object); enabled again, it must be where its object has got to, not sweep up there in one step.
+TEST(KinematicLiftBody, ReenabledAfterMovingItCarriesTheRiderOnAtItsSpeed) {
+  Lift lift(Rider::Crate);
+  lift.rise(50);
+  const float height = lift.riderHeight();
+  lift.liftBody->setEnabled(false);
+  lift.rise(25);
+  lift.liftBody->setEnabled(true);
+  Ride r = lift.rise(50);
+  EXPECT_LT(r.riderUpSpeed, kLiftSpeed + 0.5f);
+  EXPECT_LT(r.liftSpeedError, kLiftSpeed + 1e-3f);  // at most the step it stands still in
+  EXPECT_NEAR(lift.riderHeight(), height, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
