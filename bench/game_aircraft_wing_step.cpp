@@ -5,9 +5,9 @@
 // per step (operator new and Bullet's allocator) are reported as a counter.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "heap_allocation_counter.h"
+
 #include <cstdlib>
-#include <new>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -19,23 +19,13 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
 void* countedBulletAlloc(size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  bench::countHeapAllocation();
   return std::malloc(n);
 }
 void bulletFree(void* p) { std::free(p); }
 
 }  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 static void BM_WingModelStep(benchmark::State& state) {
   btAlignedAllocSetCustom(countedBulletAlloc, bulletFree);
@@ -62,7 +52,7 @@ static void BM_WingModelStep(benchmark::State& state) {
     for (auto* w : wings) w->AttachedGroundEffect = nullptr;
   for (int i = 0; i < 10; ++i)  // warm the ray-test stacks
     for (auto* w : wings) w->applyForces(body);
-  long before = allocations.load();
+  long before = bench::heapAllocations();
   long steps = 0;
   for (auto _ : state) {
     for (auto* w : wings) w->applyForces(body);
@@ -70,7 +60,7 @@ static void BM_WingModelStep(benchmark::State& state) {
     ++steps;
   }
   state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(steps));
+      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps));
   state.counters["wings"] = static_cast<double>(wings.size());
   state.counters["sections"] = sections;
 }

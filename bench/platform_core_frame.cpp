@@ -3,15 +3,12 @@
 // routine, and the heap allocations a steady-state frame makes (reported as a counter).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "heap_allocation_counter.h"
+
 
 #include "platform/core/world.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 struct Spinner : platform::Component {
   float angle = 0;
@@ -30,14 +27,6 @@ struct Waiter : platform::Component {
 
 }  // namespace
 
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 static void FrameWith10000UpdatingComponents(benchmark::State& state) {
   platform::World world;
   for (int i = 0; i < 100; ++i) {
@@ -45,10 +34,10 @@ static void FrameWith10000UpdatingComponents(benchmark::State& state) {
     for (int j = 0; j < 100; ++j) world.createObject("Spinner", &parent).addComponent<Spinner>();
   }
   world.runFrames(3);  // start() and list compaction happen in the first frames
-  long before = allocations.load();
+  long before = bench::heapAllocations();
   for (auto _ : state) world.frame();
   state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(FrameWith10000UpdatingComponents)->Unit(benchmark::kMicrosecond);
 
@@ -58,11 +47,11 @@ static void ResumeWaitingRoutine(benchmark::State& state) {
   auto& w = world.createObject("Waiters").addComponent<Waiter>();
   for (int i = 0; i < n; ++i) w.startRoutine(w.loop());
   world.runFrames(3);
-  long before = allocations.load();
+  long before = bench::heapAllocations();
   for (auto _ : state) world.frame();
   state.SetItemsProcessed(state.iterations() * n);
   state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(ResumeWaitingRoutine)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,10 @@
 // throttle held and the front wheels turned so that they drive in circles: the drives'
 // fixed-step callbacks, the wheels' sync and the Bullet step. Heap allocations per step are
 // counted in steady state (the step should make none).
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include <benchmark/benchmark.h>
+
+#include "heap_allocation_counter.h"
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -15,21 +14,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// GCC takes the replacement pair below for a mismatched one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,13 +50,13 @@ void BM_VehicleDriveFrame(benchmark::State& state) {
   input.setVirtualAxis("Vertical", 1);
   input.setVirtualAxis("Horizontal", 0.6f);
   world.runFrames(100);
-  long before = allocations.load();
+  long before = bench::heapAllocations();
   long steps = 0;
   for (auto _ : state) {
     world.frame();
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - before) / static_cast<double>(steps);
+  state.counters["allocs_per_step"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_VehicleDriveFrame)->Unit(benchmark::kMicrosecond);
 

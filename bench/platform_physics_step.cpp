@@ -2,11 +2,9 @@
 // One 50 Hz physics step with 200 dynamic bodies and four four-wheel vehicles driving among
 // them, on the simulation alone and through the components of a World. Heap allocations per
 // step are counted in steady state (the step should make none).
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
+
+#include "heap_allocation_counter.h"
 
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
@@ -15,21 +13,6 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/physics/wheel_collider.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// GCC takes the replacement pair below for a mismatched one.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,13 +49,13 @@ void BM_PhysicsSceneStep(benchmark::State& state) {
   PhysicsScene scene;
   buildScene(scene);
   for (int i = 0; i < 100; ++i) scene.step(kDt);  // settle; pair buffers reach their size
-  long before = allocations.load();
+  long before = bench::heapAllocations();
   long steps = 0;
   for (auto _ : state) {
     scene.step(kDt);
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - before) / static_cast<double>(steps);
+  state.counters["allocs_per_step"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
   state.counters["events"] = static_cast<double>(scene.events().size());
 }
 BENCHMARK(BM_PhysicsSceneStep)->Unit(benchmark::kMicrosecond);
@@ -109,13 +92,13 @@ void BM_WorldPhysicsStep(benchmark::State& state) {
   }
   world.runFrames(100);
   Physics& physics = world.system<Physics>();
-  long before = allocations.load();
+  long before = bench::heapAllocations();
   long steps = 0;
   for (auto _ : state) {
     physics.fixedStep(kDt);
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(allocations.load() - before) / static_cast<double>(steps);
+  state.counters["allocs_per_step"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_WorldPhysicsStep)->Unit(benchmark::kMicrosecond);
 
