@@ -25,6 +25,8 @@ visuals pass gives the new objects their shapes)
 import json
 import os
 
+from scene_json import obj, write_json
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENES = os.path.join(ROOT, "assets", "scenes")
 SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
@@ -32,21 +34,6 @@ MARK = "CityMission"
 M = MARK + "/"
 
 
-def obj(name, position=None, components=None, children=None, active=True, tag=None, scale=None):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = position
-    if scale:
-        o["scale"] = scale
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def trigger(size):
@@ -303,10 +290,6 @@ def patch_scene(file_name, mission_object, canvas_children, base=None):
     write_json(path, scene)
 
 
-def write_json(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def drive_until(position, tolerance, within):

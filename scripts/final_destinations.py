@@ -31,6 +31,8 @@ import json
 import math
 import os
 
+from scene_json import obj, write_json
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCENE = os.path.join(ROOT, "assets", "scenes", "final_levels.scene.json")
 SCENARIOS = os.path.join(ROOT, "tests", "scenarios")
@@ -76,19 +78,6 @@ CLIMB_THROTTLE = 0.3
 DEPOT_DOOR = [2.6, 0, 5.5]
 
 
-def obj(name, position=None, components=None, children=None, active=True, tag=None):
-    o = {"name": name}
-    if position is not None:
-        o["position"] = [round(v, 3) for v in position]
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def add(a, b):
@@ -615,10 +604,6 @@ HAZARD = {
               {"expect_active": "Canvas/Success", "value": False}]}
 
 
-def write_json(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def main(scene_file=SCENE, scenarios=SCENARIOS):

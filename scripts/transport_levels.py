@@ -12,6 +12,8 @@ Usage: scripts/transport_levels.py  (from the repository root)
 import json
 import os
 
+from scene_json import write_json
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FIRST_CAR = [0, 2, 4, 6, 8]
 FIRST_LIFT = [0, 2, 1, 0, 2]
@@ -323,10 +325,6 @@ FAILURE_PATHS = {
 }
 
 
-def write_json(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
 
 
 def main():
