@@ -33,10 +33,14 @@ void FileLogSink::write(const LogEntry& entry) {
 
 void Log::write(LogLevel level, std::string_view text) {
   LogEntry entry{text, level, frame_ ? *frame_ : 0, time_ ? *time_ : 0.0};
+  if (sinks_.empty() && early_.size() < kMaxEarlyLines) {
+    early_.push_back({std::string(text), level, entry.frame, entry.time});
+  }
   for (auto& sink : sinks_) sink->write(entry);
 }
 
 LogSink& Log::addSink(std::unique_ptr<LogSink> sink) {
+  for (const EarlyLine& line : early_) sink->write({line.text, line.level, line.frame, line.time});
   sinks_.push_back(std::move(sink));
   return *sinks_.back();
 }

@@ -68,7 +68,9 @@ class Log {
   void error(std::string_view text) { write(LogLevel::Error, text); }
   void write(LogLevel level, std::string_view text);
 
-  // Sinks are owned by the log.
+  // Sinks are owned by the log. Lines written before the first sink came (while the world is
+  // being built: a damaged preferences file, a bad build list) are kept and handed to every
+  // sink added later, so they reach the console and the log file too.
   LogSink& addSink(std::unique_ptr<LogSink> sink);
   LogCapture& capture();  // the capture sink, created on first use
 
@@ -76,7 +78,16 @@ class Log {
   void setClock(const int64_t* frame, const double* time) { frame_ = frame; time_ = time; }
 
  private:
+  struct EarlyLine {
+    std::string text;
+    LogLevel level;
+    int64_t frame;
+    double time;
+  };
+  static constexpr size_t kMaxEarlyLines = 64;
+
   std::vector<std::unique_ptr<LogSink>> sinks_;
+  std::vector<EarlyLine> early_;
   LogCapture* capture_ = nullptr;
   const int64_t* frame_ = nullptr;
   const double* time_ = nullptr;

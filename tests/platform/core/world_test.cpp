@@ -1,6 +1,7 @@
 // Objects, handles, callbacks in loop order, finding, reflection and run statics.
 #include <gtest/gtest.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/run_static.h"
 #include "platform/core/world.h"
 #include "test_components.h"
@@ -151,4 +152,28 @@ TEST(World, FixedStepsFollowScaledTime) {
   world.time().setTimeScale(0.5);
   world.runSeconds(1.0);
   EXPECT_EQ(steps, 75);
+}
+
+// What goes wrong while the world is being built (here a damaged preferences file) reaches the
+// sinks the game adds afterwards: the console and the log file.
+TEST(World, LinesWrittenBeforeTheFirstSinkReachEverySinkAddedLater) {
+  testsupport::TempAssets data("world-early-log", {});
+  data.write("prefs.txt", std::string("garbage\0\xff", 9));
+  WorldOptions o;
+  o.readBuildList = false;
+  o.dataDir = data.dir().string();
+  World world(o);
+  const std::string damaged = "Prefs: " + o.dataDir + "/prefs.txt is damaged";
+  auto seenIn = [&](const LogCapture& c) {
+    int n = 0;
+    for (const std::string& line : c.lines()) n += line.rfind(damaged, 0) == 0;
+    return n;
+  };
+  LogCapture& first = world.log().capture();
+  auto& second = static_cast<LogCapture&>(world.log().addSink(std::make_unique<LogCapture>()));
+  EXPECT_EQ(seenIn(first), 1);
+  EXPECT_EQ(seenIn(second), 1);
+  world.log().info("later");
+  EXPECT_EQ(first.lines().back(), "later");
+  EXPECT_EQ(second.lines().size(), first.lines().size());
 }
