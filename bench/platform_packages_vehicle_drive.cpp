@@ -7,13 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_allocation_counter.h"
+#include "world_body_field.h"
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/packages/vehicle_drive.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/physics/sphere_collider.h"
 
 namespace {
 
@@ -25,17 +25,7 @@ void BM_VehicleDriveFrame(benchmark::State& state) {
   o.frameTime = 0.02;  // one physics step per frame
   World world(o);
   world.log().capture();
-  GameObject& ground = world.createObject("Ground");
-  ground.transform().setPosition({0, -1, 0});
-  ground.addComponent<BoxCollider>().size = {2000, 2, 2000};
-  for (int i = 0; i < 200; ++i) {
-    GameObject& g = world.createObject("Body");
-    g.transform().setPosition({static_cast<float>(i % 20) * 3 - 30, 1.0f + static_cast<float>(i % 3),
-                               static_cast<float>(i / 20) * 3 + 20});
-    if (i % 2) g.addComponent<BoxCollider>();
-    else g.addComponent<SphereCollider>();
-    g.addComponent<Rigidbody>().mass = 10;
-  }
+  bench::addGroundAndBodies(world, 2000);
   // The level cars: a box, a body and the drive, which makes the four wheels.
   for (int v = 0; v < 4; ++v) {
     GameObject& car = world.createObject("Car");

@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "heap_allocation_counter.h"
+#include "world_body_field.h"
 
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/physics/sphere_collider.h"
 #include "platform/physics/wheel_collider.h"
 
 namespace {
@@ -65,17 +65,7 @@ void BM_WorldPhysicsStep(benchmark::State& state) {
   o.readBuildList = false;
   o.frameTime = kDt;
   World world(o);
-  GameObject& ground = world.createObject("Ground");
-  ground.transform().setPosition({0, -1, 0});
-  ground.addComponent<BoxCollider>().size = {400, 2, 400};
-  for (int i = 0; i < 200; ++i) {
-    GameObject& g = world.createObject("Body");
-    g.transform().setPosition({static_cast<float>(i % 20) * 3 - 30, 1.0f + static_cast<float>(i % 3),
-                               static_cast<float>(i / 20) * 3 + 20});
-    if (i % 2) g.addComponent<BoxCollider>();
-    else g.addComponent<SphereCollider>();
-    g.addComponent<Rigidbody>().mass = 10;
-  }
+  bench::addGroundAndBodies(world, 400);
   for (int v = 0; v < 4; ++v) {
     GameObject& car = world.createObject("Car");
     car.transform().setPosition({static_cast<float>(v) * 8 - 12, 1.2f, -20});
