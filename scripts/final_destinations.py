@@ -189,6 +189,31 @@ def jet(old):
     return with_visuals(obj("Jet", children=parts), old)
 
 
+# Level 5's "rush of traffic": two buses looping beside the road from the depot to the parking
+# area (in the level-5 marker's own coordinates: the road runs along x = 0 from z = -110 to 0),
+# one lane each side, clear of the road so a car that keeps to it meets none of them.
+TRAFFIC_LOOPS = {"Left": [[-12, 0.1, -100], [-12, 0.1, -10], [-18, 0.1, -10], [-18, 0.1, -100]],
+                 "Right": [[12, 0.1, -10], [12, 0.1, -100], [18, 0.1, -100], [18, 0.1, -10]]}
+
+
+def traffic(old):
+    """The level-5 buses: kinematic, tagged "fails" (the car that hits one is blasted), each driven
+    round its loop by a CharterScript."""
+    base = "Markers/%s/Traffic/" % LEVELS[5][1]
+    kept = {c["name"]: c for c in (old or {}).get("children", [])}
+    lanes = []
+    for side, loop in TRAFFIC_LOOPS.items():
+        old_lane = {c["name"]: c for c in (kept.get(side) or {}).get("children", [])}
+        path = obj("Path", children=[obj("Point%d" % i, p) for i, p in enumerate(loop)])
+        bus = obj("Bus", loop[0], [
+            {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+            {"type": "BoxCollider", "size": [2.5, 3, 6], "center": [0, 1.5, 0]},
+            {"type": "CharterScript", "speed": 6, "pathsGiven": base + side + "/Path", "frontoffSets": [0, 1, 0]}],
+            tag="fails")
+        lanes.append(obj(side, children=[path, with_visuals(bus, old_lane.get("Bus"))]))
+    return with_visuals(obj("Traffic", children=lanes), old)
+
+
 def keep_visuals(new, old):
     """Carries the visuals pass's children of `old` and of its children (by name) over to `new`."""
     if not old:
@@ -344,6 +369,11 @@ def patch_scene(scene):
     kids = [c for c in parking["children"] if c["name"] != "Jet"]
     kids.insert(1, jet(old_jet))
     parking["children"] = kids
+    depot = marker_objs[LEVELS[5][1]]
+    old_traffic = child(depot, "Traffic")
+    kids = [c for c in depot["children"] if c["name"] != "Traffic"]
+    kids.insert(1, traffic(old_traffic))
+    depot["children"] = kids
 
     top["Canvas"]["children"] = [c for c in top["Canvas"]["children"] if c["name"] != "ParkBar"] + [bar()]
     for car in top["Vehicles"]["children"]:
