@@ -1,21 +1,16 @@
-#include "game/aircraft/flight/ground_probe.h"
+#include "platform/physics/backend/raycast_batch.h"
 
 #include <algorithm>
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/physics/backend/collision_holder.h"
+#include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/collision_holder.h"
 #include "platform/physics/backend/physics_collider.h"
 
-namespace game {
-
-using platform::CollisionHolder;
-using platform::PhysicsCollider;
-using platform::Vector3;
+namespace platform {
 
 namespace {
-
-inline btVector3 toBt(Vector3 v) { return {v.x, v.y, v.z}; }
 
 inline bool within(Vector3 p, Vector3 lo, Vector3 hi) {
   return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
@@ -23,15 +18,15 @@ inline bool within(Vector3 p, Vector3 lo, Vector3 hi) {
 
 }  // namespace
 
-void GroundProbe::gather(const platform::PhysicsScene& scene, Vector3 boundsMin, Vector3 boundsMax, uint32_t mask) {
+void RaycastBatch::gather(const PhysicsScene& scene, Vector3 boundsMin, Vector3 boundsMax, uint32_t mask) {
   // Sorts what the broadphase finds in the box the way the world's ray cast would treat it:
   // triggers and objects with no collider on the probed layers can never be the answer; small
   // static meshes are kept as triangles; anything else means world ray casts for this step.
   struct Sort final : btBroadphaseAabbCallback {
-    GroundProbe& probe;
+    RaycastBatch& probe;
     uint32_t mask;
     bool direct = true;
-    Sort(GroundProbe& p, uint32_t m) : probe(p), mask(m) {}
+    Sort(RaycastBatch& p, uint32_t m) : probe(p), mask(m) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
       if (!direct) return false;
@@ -42,7 +37,7 @@ void GroundProbe::gather(const platform::PhysicsScene& scene, Vector3 boundsMin,
       if (!probed) return true;
       const PhysicsCollider* c = h->children.size() == 1 ? h->children[0] : nullptr;
       if (h->kind != CollisionHolder::kStatic || !c || c->body() ||
-          c->shape().kind != platform::ColliderShape::Kind::Mesh) {
+          c->shape().kind != ColliderShape::Kind::Mesh) {
         direct = false;
         return false;
       }
@@ -53,7 +48,7 @@ void GroundProbe::gather(const platform::PhysicsScene& scene, Vector3 boundsMin,
         direct = false;
         return false;
       }
-      const platform::PhysicsPose pose = c->worldPose();
+      const PhysicsPose pose = c->worldPose();
       for (int i = 0; i < n; ++i) {
         Triangle& t = probe.triangles_[static_cast<size_t>(probe.count_++)];
         t.a = pose.transformPoint(vertices[static_cast<size_t>(indices[static_cast<size_t>(3 * i)])]);
@@ -72,12 +67,12 @@ void GroundProbe::gather(const platform::PhysicsScene& scene, Vector3 boundsMin,
   min_ = boundsMin;
   max_ = boundsMax;
   Sort sort(*this, mask);
-  scene.bulletWorld().getBroadphase()->aabbTest(toBt(boundsMin), toBt(boundsMax), sort);
+  CollisionHolder::worldOf(scene).getBroadphase()->aabbTest(toBt(boundsMin), toBt(boundsMax), sort);
   mode_ = sort.direct ? Mode::Direct : Mode::World;
 }
 
-bool GroundProbe::cast(const platform::PhysicsScene& scene, Vector3 origin, Vector3 direction, float maxDistance,
-                       uint32_t mask, platform::PhysicsRayHit& hit) const {
+bool RaycastBatch::cast(const PhysicsScene& scene, Vector3 origin, Vector3 direction, float maxDistance,
+                       uint32_t mask, PhysicsRayHit& hit) const {
   const Vector3 dir = direction.normalized();
   if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
   const float length = std::min(maxDistance, 1.0e5f);
@@ -117,4 +112,4 @@ bool GroundProbe::cast(const platform::PhysicsScene& scene, Vector3 origin, Vect
   return true;
 }
 
-}  // namespace game
+}  // namespace platform

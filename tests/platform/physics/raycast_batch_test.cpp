@@ -1,22 +1,28 @@
-// The wing's ground probes answer as the physics world's own ray cast does, whether they are
-// worked out against the triangles in reach or handed to the world.
-#include <cmath>
+// A batch of rays answers as the physics world's own ray cast does, whether the rays are worked
+// out against the triangles in reach or handed to the world.
+#include <gtest/gtest.h>
 
-#include "aircraft_fixture.h"
-#include "game/aircraft/flight/aircraft_body.h"
-#include "game/aircraft/flight/ground_probe.h"
-#include "platform/physics/mesh_collider.h"
+#include "platform/core/world.h"
 #include "platform/physics/backend/physics_scene.h"
+#include "platform/physics/backend/raycast_batch.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/mesh_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 
-namespace game::testing {
+namespace platform {
 namespace {
 
-using platform::Quaternion;
-using platform::Vector3;
+WorldOptions stepPerFrame() {
+  WorldOptions o;
+  o.readBuildList = false;
+  o.frameTime = 0.02;
+  return o;
+}
 
-class GroundProbeTest : public AircraftTest {
+class RaycastBatchTest : public ::testing::Test {
  protected:
-  GroundProbeTest() {
+  RaycastBatchTest() {
     // Level ground of 40 x 60 m, a ramp of 10 x 10 m tilted by 25 degrees beside it, a trigger
     // zone over part of the ground and the plane's own body on its layer.
     platform::GameObject& ground = world.createObject("Ground");
@@ -31,15 +37,18 @@ class GroundProbeTest : public AircraftTest {
     auto& trigger = zone.addComponent<platform::BoxCollider>();
     trigger.size = {6, 4, 6};
     trigger.isTrigger = true;
-    platform::GameObject& plane = root({0, 3, 0});
+    platform::GameObject& plane = world.createObject("Plane");
+    plane.transform().setPosition({0, 3, 0});
+    plane.addComponent<platform::BoxCollider>().size = {1, 1, 4};
+    plane.addComponent<platform::Rigidbody>().useGravity = false;
     plane.setLayer(8);
     world.runFrames(1);
-    scene = physicsSceneOf(world);
+    scene = &world.system<platform::Physics>().scene();
   }
 
   // Probes from a grid of origins over ground, ramp, zone and body (and from under the ground),
   // straight and slanted, each compared with the world's answer.
-  void expectSameAnswers(const GroundProbe& probe, uint32_t mask) {
+  void expectSameAnswers(const RaycastBatch& probe, uint32_t mask) {
     int hits = 0;
     for (float x = -18; x <= 18; x += 1.5f)
       for (float z = -6; z <= 6; z += 1.5f)
@@ -59,22 +68,23 @@ class GroundProbeTest : public AircraftTest {
     EXPECT_GT(hits, 100);
   }
 
+  platform::World world{stepPerFrame()};
   platform::PhysicsScene* scene = nullptr;
 };
 
-TEST_F(GroundProbeTest, TrianglesInReachGiveTheWorldsAnswers) {
-  GroundProbe probe;
+TEST_F(RaycastBatchTest, TrianglesInReachGiveTheWorldsAnswers) {
+  RaycastBatch probe;
   probe.gather(*scene, {-25, -10, -10}, {25, 9, 10}, 1);
   EXPECT_TRUE(probe.direct());  // the trigger and the body on layer 8 cannot be hit
   expectSameAnswers(probe, 1);
   // Probes leaving the gathered box, or on other layers, are the world's to answer.
-  GroundProbe narrow;
+  RaycastBatch narrow;
   narrow.gather(*scene, {-2, -10, -2}, {2, 4, 2}, 1);
   EXPECT_TRUE(narrow.direct());
   expectSameAnswers(narrow, 1);
 }
 
-TEST_F(GroundProbeTest, AnythingElseInReachLeavesTheProbesToTheWorld) {
+TEST_F(RaycastBatchTest, AnythingElseInReachLeavesTheProbesToTheWorld) {
   struct Case {
     const char* what;
     uint32_t mask;
@@ -90,7 +100,7 @@ TEST_F(GroundProbeTest, AnythingElseInReachLeavesTheProbesToTheWorld) {
       crate.addComponent<platform::BoxCollider>().size = {1, 1, 1};
       world.runFrames(1);
     }
-    GroundProbe probe;
+    RaycastBatch probe;
     probe.gather(*scene, {-25, -10, -10}, {25, 9, 10}, c.mask);
     EXPECT_FALSE(probe.direct()) << c.what;
     expectSameAnswers(probe, c.mask);
@@ -98,4 +108,4 @@ TEST_F(GroundProbeTest, AnythingElseInReachLeavesTheProbesToTheWorld) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/render/text_painter.h"
+#include "platform/render/internal/text_painter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/render/scene_renderer.h"
+#include "platform/render/internal/scene_renderer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,8 +8,8 @@
 #include "platform/core/light.h"
 #include "platform/core/world.h"
 #include "platform/math/matrix4x4.h"
-#include "platform/render/gl.h"
-#include "platform/render/gl_texture_cache.h"
+#include "platform/render/internal/gl.h"
+#include "platform/render/internal/gl_texture_cache.h"
 #include "platform/render/primitive_mesh.h"
 
 namespace platform {

@@ -1,11 +1,11 @@
-#include "platform/render/gl_texture_cache.h"
+#include "platform/render/internal/gl_texture_cache.h"
 
 #include <fstream>
 #include <iterator>
 
 #include "platform/core/world.h"
 #include "platform/media/texture.h"
-#include "platform/render/gl.h"
+#include "platform/render/internal/gl.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "platform/render/ui_renderer.h"
+#include "platform/render/internal/ui_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
-#include "platform/render/gl_texture_cache.h"
+#include "platform/render/internal/gl_texture_cache.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/gui.h"

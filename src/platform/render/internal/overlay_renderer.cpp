@@ -1,10 +1,10 @@
-#include "platform/render/overlay_renderer.h"
+#include "platform/render/internal/overlay_renderer.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "platform/core/world.h"
-#include "platform/render/ui_renderer.h"
+#include "platform/render/internal/ui_renderer.h"
 #include "platform/services/services.h"
 
 namespace platform {

@@ -32,6 +32,9 @@ struct CollisionHolder {
   static CollisionHolder* of(const btCollisionObject* o) {
     return o ? static_cast<CollisionHolder*>(o->getUserPointer()) : nullptr;
   }
+  // The Bullet side of the engine's objects.
+  static btDiscreteDynamicsWorld& worldOf(const PhysicsScene& scene);
+  static btRigidBody* rigidBodyOf(const PhysicsBody& body);
 };
 
 struct PhysicsRayHit;

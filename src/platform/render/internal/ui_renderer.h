@@ -9,8 +9,8 @@
 
 #include "platform/core/object.h"
 #include "platform/math/vector2.h"
-#include "platform/render/text_painter.h"
-#include "platform/render/ui_fonts.h"
+#include "platform/render/internal/text_painter.h"
+#include "platform/render/internal/ui_fonts.h"
 #include "platform/ui/rect.h"
 
 namespace platform {

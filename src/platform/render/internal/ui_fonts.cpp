@@ -1,4 +1,4 @@
-#include "platform/render/ui_fonts.h"
+#include "platform/render/internal/ui_fonts.h"
 
 #include <cstdlib>
 #include <filesystem>
