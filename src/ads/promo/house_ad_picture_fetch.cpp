@@ -6,7 +6,7 @@
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
 #include "platform/net/web_client.h"
-#include "platform/services/url_opener.h"
+#include "platform/services/android/url_opener.h"
 
 namespace MxtAdSdk {
 

@@ -9,7 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/media/media_system.h"
 #include "platform/net/web_client.h"
-#include "platform/services/url_opener.h"
+#include "platform/services/android/url_opener.h"
 
 namespace MxtAdSdk {
 
