@@ -38,8 +38,8 @@ def button(name, pos, size, target, component, method, text):
     ], children=[label(text, size)])
 
 
-def canvas(order, children):
-    return obj("Canvas", components=[{"type": "Canvas", "sortingOrder": order}, stretched()],
+def canvas(name, order, children):
+    return obj(name, components=[{"type": "Canvas", "sortingOrder": order}, stretched()],
                children=[obj("Backdrop", components=[stretched(), {"type": "Image", "color": [0, 0, 0, 0.8]}])]
                + children)
 
@@ -48,27 +48,27 @@ def full_screen_ad():
     picture = obj("Picture", components=[
         rt((0, 0), (1120, 630)),
         {"type": "Image", "enabled": False, "preserveAspect": True},
-        {"type": "Button", "onClick": [{"target": "Canvas/Picture", "component": "FullInster_ImageController",
+        {"type": "Button", "onClick": [{"target": "HouseAdCanvas/Picture", "component": "FullInster_ImageController",
                                         "method": "on_ClickAdButton"}]},
         {"type": "FullInster_ImageController"},
     ])
-    close = button("Close", (590, 310), (70, 70), "Canvas/Picture", "FullInster_ImageController",
+    close = button("Close", (590, 310), (70, 70), "HouseAdCanvas/Picture", "FullInster_ImageController",
                    "on_CloseButton", "X")
-    return {"name": "FullScreenAd", "objects": [canvas(200, [picture, close])]}
+    return {"name": "FullScreenAd", "objects": [canvas("HouseAdCanvas", 200, [picture, close])]}
 
 
 def animated_ad():
     gif_image = obj("GifImage", components=[
         rt((0, 0), (1000, 560)), {"type": "RawImage"}, {"type": "UniGifImage"},
-        {"type": "Button", "onClick": [{"target": "Canvas/GifSplash", "component": "MUni_Gif",
+        {"type": "Button", "onClick": [{"target": "GifAdCanvas/GifSplash", "component": "MUni_Gif",
                                         "method": "OnGifaddicon"}]},
     ])
     splash = obj("GifSplash", components=[
         rt((0, 0), (1000, 560)),
-        {"type": "MUni_Gif", "m_uniGifImage": "Canvas/GifSplash/GifImage"},
+        {"type": "MUni_Gif", "m_uniGifImage": "GifAdCanvas/GifSplash/GifImage"},
     ], children=[gif_image])
-    exit_button = button("Exit", (560, 310), (120, 60), "Canvas/GifSplash", "MUni_Gif", "OnSceneExitbtn", "EXIT")
-    return {"name": "AdScene", "objects": [canvas(190, [splash, exit_button])]}
+    exit_button = button("Exit", (560, 310), (120, 60), "GifAdCanvas/GifSplash", "MUni_Gif", "OnSceneExitbtn", "EXIT")
+    return {"name": "AdScene", "objects": [canvas("GifAdCanvas", 190, [splash, exit_button])]}
 
 
 def main():

@@ -22,6 +22,8 @@ from make_pictures import BOLD, FONT, GAMES, ROOT, STABLE, convert  # noqa: E402
 SERVER = os.path.join(ROOT, "assets", "config-server")
 FULL_W, FULL_H = 1024, 576
 GIF_W, GIF_H, GIF_FRAMES, GIF_DELAY_CS = 240, 135, 12, 8
+# 8 bits per channel: 16-bit PNG files are read as linear light by libpng's simple reader.
+DEPTH = ["-depth", "8"]
 
 
 def vehicle(x, y, scale):
@@ -46,7 +48,7 @@ def full_screen(package, name, colour, out):
              "-font", FONT, "-pointsize", "34", "-annotate", "+0+160", "A new game from Zorvik Games",
              "-fill", "#2ecc71", "-gravity", "northwest",
              "-draw", "roundrectangle 70,440 390,530 24,24",
-             "-font", BOLD, "-pointsize", "46", "-fill", "white", "-annotate", "+112+458", "PLAY FREE"],
+             "-font", BOLD, "-pointsize", "46", "-fill", "white", "-annotate", "+112+458", "PLAY FREE", *DEPTH],
             out)
 
 
@@ -61,7 +63,7 @@ def animated(package, name, colour, out):
                      *vehicle(x, 106, 0.55),
                      "-font", BOLD, "-pointsize", "20", "-fill", "white", "-gravity", "north",
                      "-annotate", "+0+10", name,
-                     "-font", FONT, "-pointsize", "14", "-annotate", "+0+38", "TAP TO PLAY"],
+                     "-font", FONT, "-pointsize", "14", "-annotate", "+0+38", "TAP TO PLAY", *DEPTH],
                     frame)
             frames.append(frame)
         subprocess.run(["convert", "-delay", str(GIF_DELAY_CS), "-loop", "0", *frames,
