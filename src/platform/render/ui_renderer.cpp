@@ -5,7 +5,12 @@
 
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
+#include "platform/packages/minimap_controller.h"
 #include "platform/render/gl_texture_cache.h"
+#include "platform/render/ui_style.h"
+#include "platform/ui/button.h"
+#include "platform/ui/on_screen_button.h"
+#include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/gui.h"
@@ -32,6 +37,20 @@ ImU32 tinted(Color c, float alpha, bool dimmed) {
   float k = dimmed ? kDisabledTint : 1.0f;
   float a = c.a * alpha * (dimmed ? kDisabledAlpha : 1.0f);
   return toImColor(c.r * k, c.g * k, c.b * k, a);
+}
+
+// The caption of a button: the first text among its children.
+const Text* captionOf(const GameObject& g) {
+  for (const auto& ch : g.children())
+    if (ch->activeSelf())
+      if (const Text* t = ch->getComponent<Text>(); t && t->enabled()) return t;
+  return nullptr;
+}
+
+bool nearlyWhite(const Color& c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
+
+bool containsLock(std::string_view name) {
+  return name.find("Lock") != std::string_view::npos || name.find("lock") != std::string_view::npos;
 }
 
 bool hasChildGraphics(const GameObject& g) {
@@ -83,14 +102,61 @@ void UiRenderer::draw(ImDrawList& list, int width, int height) {
   });
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  hiddenText_ = nullptr;
+  buttonDepth_ = darkDepth_ = 0;
   for (Canvas* c : canvases_) drawTree(list, c->gameObject(), 1.0f);
   drawImmediate(list);
   drawDropdownList(list);
 }
 
+bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image, ImVec4 r, float alpha, bool dimmed) {
+  if (image.sprite || image.type == ImageType::Filled || image.color.a < 0.3f) return false;
+  float a = alpha * (dimmed ? kDisabledAlpha : 1.0f) * std::min(1.0f, image.color.a);
+  const Selectable* selectable = g.getComponent<Selectable>();
+  const OnScreenButton* pad = g.getComponent<OnScreenButton>();
+  if (g.getComponent<OnScreenJoystick>()) {
+    paintStick(list, r, a);
+    return true;
+  }
+  if (selectable || pad) {
+    const Text* caption = captionOf(g);
+    std::string_view text = caption ? std::string_view(caption->text) : std::string_view();
+    const char* named = nullptr;
+    if (text.empty()) {
+      named = controlCaption(pad ? std::string_view(pad->buttonName) : std::string_view());
+      if (!named) named = controlCaption(g.name());
+      if (named) text = named;
+    }
+    if (pad && !selectable && !nearlyWhite(image.color)) return false;  // the pads' own translucent look
+    if (nearlyWhite(image.color)) paintButton(list, r, buttonRole(text), a, false);
+    else paintButtonIn(list, r, image.color.r, image.color.g, image.color.b, a, false);
+    ButtonIcon icon = buttonIcon(text);
+    paintIcon(list, r, icon, a);
+    if (icon != ButtonIcon::None) hiddenText_ = caption;
+    // The caption: ours for a control that has none, and beside the icon for those with one.
+    float left = icon == ButtonIcon::Camera || icon == ButtonIcon::Reset ? (r.w - r.y) * 0.85f : 0.0f;
+    if (named || (left > 0 && caption)) {
+      float size = caption && !named ? static_cast<float>(caption->fontSize) * screen_.scale
+                                     : std::clamp((r.w - r.y) * 0.3f, 12.0f, 26.0f * screen_.scale + 4.0f);
+      painter_.draw(list, fonts_.bold, size, {r.x + left, r.y}, {r.z, r.w - 4}, text, TextAnchor::MiddleCenter,
+                    toImColor(1, 1, 1, a), true, false);
+    }
+    return true;
+  }
+  if (containsLock(g.name())) {
+    paintLock(list, r, a);
+    return true;
+  }
+  if (!nearlyWhite(image.color)) return false;
+  float w = r.z - r.x, h = r.w - r.y;
+  paintPanel(list, r, a, w * h < 420.0f * 160.0f * screen_.scale * screen_.scale);
+  return true;
+}
+
 void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
   if (!g.activeInHierarchy()) return;
   RectTransform* rt = g.getComponent<RectTransform>();
+  int buttonDepth = buttonDepth_, darkDepth = darkDepth_;
   if (rt) {
     ImVec4 r = toScreen(rt->canvasRect());
     bool dimmed = false;
@@ -100,8 +166,22 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
       Component* comp = c.get();
       if (comp->destroyed() || !comp->enabled()) continue;
       if (auto* image = dynamic_cast<Image*>(comp)) {
+        if (auto* map = g.getComponent<MinimapController>(); map && minimap_) {
+          minimap_(list, *map, r);
+          continue;
+        }
+        if (drawStyled(list, g, *image, r, alpha, dimmed)) {
+          bool button = g.getComponent<Selectable>() || g.getComponent<OnScreenButton>();
+          if (button) ++buttonDepth_;
+          else ++darkDepth_;
+          continue;
+        }
         drawImage(list, *image, r, tinted(image->color, alpha, dimmed));
       } else if (auto* raw = dynamic_cast<RawImage*>(comp)) {
+        if (auto* map = g.getComponent<MinimapController>(); map && minimap_) {
+          minimap_(list, *map, r);
+          continue;
+        }
         unsigned tex = textures_.get(raw->texture);
         ImU32 col = tinted(raw->color, alpha, dimmed);
         if (tex) {
@@ -112,7 +192,13 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
           list.AddRectFilled({r.x, r.y}, {r.z, r.w}, col);
         }
       } else if (auto* text = dynamic_cast<Text*>(comp)) {
-        drawText(list, *text, r, tinted(text->color, alpha, dimmed));
+        if (text == hiddenText_) continue;
+        Color tc = text->color;
+        bool dark = 0.299f * tc.r + 0.587f * tc.g + 0.114f * tc.b < 0.5f;
+        if (buttonDepth_ > 0 || (darkDepth_ > 0 && dark)) tc = {1, 1, 1, tc.a};
+        drawText(list, *text, r, tinted(tc, alpha, dimmed), buttonDepth_ > 0);
+      } else if (auto* slider = dynamic_cast<Slider*>(comp); slider && !hasChildGraphics(g) && !slider->interactable) {
+        paintBar(list, r, slider->normalizedValue(), alpha);
       } else if (auto* slider = dynamic_cast<Slider*>(comp); slider && !hasChildGraphics(g)) {
         float mid = (r.y + r.w) * 0.5f, half = std::max(3.0f, (r.w - r.y) * 0.2f);
         float at = r.x + (r.z - r.x) * slider->normalizedValue();
@@ -131,6 +217,8 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
     }
   }
   for (size_t i = 0; i < g.children().size(); ++i) drawTree(list, *g.children()[i], alpha);
+  buttonDepth_ = buttonDepth;
+  darkDepth_ = darkDepth;
 }
 
 void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32 color) {
@@ -196,9 +284,9 @@ void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32
   else list.AddRectFilled({r.x, r.y}, {r.z, r.w}, color);
 }
 
-void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color) {
-  ImFont* font = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic ? fonts_.bold
-                                                                                                  : fonts_.regular;
+void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold) {
+  ImFont* font = bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic ? fonts_.bold
+                                                                                                          : fonts_.regular;
   painter_.draw(list, font, static_cast<float>(text.fontSize) * screen_.scale, {r.x, r.y}, {r.z, r.w}, text.text,
                 text.alignment, color, true, text.richText);
 }
@@ -217,12 +305,12 @@ void UiRenderer::drawImmediate(ImDrawList& list) {
                       item.style.wordWrap, true);
         break;
       case GuiItemKind::Button:
-        list.AddRectFilled(a, b, IM_COL32(60, 60, 60, 220), 4);
-        list.AddRect(a, b, IM_COL32(160, 160, 160, 255), 4);
-        painter_.draw(list, fonts_.regular, size, a, b, item.text, TextAnchor::MiddleCenter, textColor, false, true);
+        paintButton(list, {a.x, a.y, b.x, b.y}, buttonRole(item.text), 1.0f, false);
+        painter_.draw(list, fonts_.bold, size, a, {b.x, b.y - 4}, item.text, TextAnchor::MiddleCenter,
+                      IM_COL32(255, 255, 255, 255), false, true);
         break;
       case GuiItemKind::Box:
-        list.AddRectFilled(a, b, IM_COL32(30, 30, 30, 180), 4);
+        paintPanel(list, {a.x, a.y, b.x, b.y}, 1.0f, true);
         painter_.draw(list, fonts_.regular, size, a, b, item.text, TextAnchor::UpperCenter, textColor, false, true);
         break;
     }

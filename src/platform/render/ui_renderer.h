@@ -3,6 +3,7 @@
 // sprites and fill amounts, raw images, texts, the default look of sliders and drop-downs that
 // have no pictures of their own, dimmed elements that are not interactable) and the
 // immediate-mode labels, buttons and boxes of the frame. Also owns an open drop-down list.
+#include <functional>
 #include <vector>
 
 #include <imgui.h>
@@ -22,6 +23,7 @@ class Dropdown;
 class GlTextureCache;
 class Image;
 class Text;
+class MinimapController;
 
 class UiRenderer {
  public:
@@ -37,6 +39,11 @@ class UiRenderer {
   void openDropdownAt(Vector2 at);
   bool dropdownOpen() const { return static_cast<bool>(openDropdown_); }
 
+  // Draws a minimap element in place of its picture (set by the front end, which owns the scene
+  // renderer that draws the map).
+  using MinimapPainter = std::function<void(ImDrawList&, const MinimapController&, ImVec4)>;
+  void setMinimapPainter(MinimapPainter painter) { minimap_ = std::move(painter); }
+
   const UiFonts& fonts() const { return fonts_; }
   TextPainter& painter() { return painter_; }
 
@@ -48,7 +55,10 @@ class UiRenderer {
   ImVec4 toScreen(const Rect& canvasRect) const;  // x0, y0, x1, y1
   void drawTree(ImDrawList& list, GameObject& g, float alpha);
   void drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32 color);
-  void drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color);
+  void drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold = false);
+  // The game's look for an element without a picture (a button, a panel, a lock mark, a
+  // stick); false when the element keeps its plain look.
+  bool drawStyled(ImDrawList& list, GameObject& g, const Image& image, ImVec4 r, float alpha, bool dimmed);
   void drawImmediate(ImDrawList& list);
   void drawDropdownList(ImDrawList& list);
   Rect optionRect(int index) const;  // screen pixels
@@ -60,6 +70,10 @@ class UiRenderer {
   Screen screen_{1, 720};
   std::vector<Canvas*> canvases_;
   Ref<Dropdown> openDropdown_;
+  MinimapPainter minimap_;
+  const Text* hiddenText_ = nullptr;  // a caption an icon stands for
+  int buttonDepth_ = 0;               // inside a styled button: white bold texts
+  int darkDepth_ = 0;                 // inside a dark panel: dark texts turn white
   ImVec4 dropdownRect_{};
 };
 
