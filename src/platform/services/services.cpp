@@ -5,6 +5,7 @@
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/ui.h"
 #include "platform/services/sandbox_ad_network.h"
 #include "platform/services/sandbox_admob.h"
 #include "platform/services/sandbox_applovin.h"
@@ -71,6 +72,18 @@ Services::Services(World& world) : WorldSystem(world) {
   urls_ = std::make_unique<UrlOpener>(log, browser);
   dialog_ = std::make_unique<SystemDialog>(*urls_);
   movies_ = std::make_unique<MoviePlayer>(log, movieLengths(settings, log));
+
+  // Touches on the areas registered with a native ad reach its network. The UI may outlive the
+  // services: the interceptor holds the overlay only weakly.
+  std::weak_ptr<TestAdOverlay> overlay = overlay_;
+  world.system<Ui>().setClickInterceptor(
+      {[overlay](const GameObject& g) {
+         auto o = overlay.lock();
+         return o && o->nativeCardWithArea(g.path()) != nullptr;
+       },
+       [overlay](GameObject& g) {
+         if (auto o = overlay.lock()) o->clickNativeArea(g.path());
+       }});
 }
 
 Services::~Services() = default;
