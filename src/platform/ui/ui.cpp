@@ -30,7 +30,12 @@ const char* describe(ClickResult result) {
   return "?";
 }
 
-Ui::Ui(World& world) : WorldSystem(world) { presses_.reserve(10); }
+Ui::Ui(World& world) : WorldSystem(world) {
+  presses_.reserve(10);
+  // The screen is made now: made lazily from beginFrame, it would join the world's systems while
+  // the frame walks their list.
+  world.system<Screen>();
+}
 
 float Ui::scaleFactor() const {
   const Screen& screen = world().system<Screen>();
