@@ -1,5 +1,5 @@
 #pragma once
-// The full-screen house ad's loading-scene flag as the main menu clears it.
+// The full-screen house ad's flags: shown over the loading scene, a picture on screen.
 #include "platform/core/run_static.h"
 
 namespace MxtAdSdk {
@@ -7,6 +7,8 @@ namespace MxtAdSdk {
 class FullInster_ImageController {
  public:
   static inline platform::RunStatic<bool> isLoadingScene{false};
+  // A house-ad picture is on screen.
+  static inline platform::RunStatic<bool> HomeadIsShowing{false};
 };
 
 }  // namespace MxtAdSdk
