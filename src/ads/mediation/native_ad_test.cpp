@@ -11,7 +11,7 @@
 #include "ads/mediation/ad_calling_helper.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/ads_manager_main_menu.h"
-#include "ads/mediation/full_inster_image_controller.h"
+#include "ads/mediation/house_ad_hooks.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/core/type_registry.h"
@@ -179,7 +179,7 @@ Routine NativeAdTest::ReadyToNative() {
   co_await platform::realtimeSeconds(2);
   log("WaitForSeconds complete");
   if (!*IsPanelShowing) co_return;
-  if (*FullInster_ImageController::HomeadIsShowing) {
+  if (HouseAdHooks::isFullScreenShowing(world())) {
     nativeShowing = true;
     waitingBehindHouseAd_ = true;
     co_return;
@@ -189,6 +189,20 @@ Routine NativeAdTest::ReadyToNative() {
 }
 
 void NativeAdTest::startReadyToNative() { startRoutine(ReadyToNative(), "ReadyToNative"); }
+
+void NativeAdTest::admobBigBannerFailed(platform::Component& host) {
+  NativeAdTest* panel = *native_ins;
+  if (!panel) return;
+  panel->admobFail = true;
+  if (panel->fbFail) {
+    panel->showGif();
+    return;
+  }
+  // The routine runs on the panel, not on the adapter's object: it ends with the panel instead of
+  // reaching into it after the panel's scene has gone.
+  (void)host;
+  if (panel->isActiveAndEnabled()) panel->startReadyToNative();
+}
 
 // ---- the request ----
 

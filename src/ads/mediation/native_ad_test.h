@@ -15,7 +15,7 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/core/run_static.h"
-#include "platform/services/audience_network_sdk.h"
+#include "platform/services/ad_networks/audience_network_sdk.h"
 
 namespace platform {
 class Animator;
@@ -92,9 +92,10 @@ class NativeAdTest : public platform::Component {
   void onDestroy() override;
 
   platform::Routine ReadyToNative();
-  // ReadyToNative on this panel (the routine ends with the panel): the AdMob adapter's way in
-  // after a failed big banner.
   void startReadyToNative();
+  // The AdMob adapter's big banner failed (`host` is the adapter): the latest panel marks it and
+  // shows its GIF if its native ad failed too, else tries the native ad in the banner's place.
+  static void admobBigBannerFailed(platform::Component& host);
   void showfbNative();
   void LoadAd();
   void event_sucessnativeAD();

@@ -4,7 +4,7 @@
 
 #include "ads/mediation/ad_calling_helper.h"
 #include "ads/mediation/ads_main_manager_controller.h"
-#include "ads/mediation/full_inster_image_controller.h"
+#include "ads/mediation/house_ad_hooks.h"
 #include "native_panel_fixture.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/text.h"
@@ -222,13 +222,16 @@ TEST_F(NativeAdPanel, OnTheSplashSceneTheLoadingTimerGrowsBySixteenSeconds) {
 TEST_F(NativeAdPanel, APanelBehindTheHouseAdWaitsForItAndEndsItsWaitWhenShown) {
   makeWorld();
   loadScene();
-  MxtAdSdk::FullInster_ImageController::HomeadIsShowing = true;
+  bool houseAdUp = true;
+  MxtAdSdk::HouseAdHooks previous =
+      MxtAdSdk::HouseAdHooks::install({{}, [&](platform::World&) { return houseAdUp; }, {}});
   showDialog();
   seconds(2.5);
   EXPECT_TRUE(nativeLoads().empty());
   EXPECT_TRUE(*NativeAdTest::nativeShowing);
   // The house ad closes and shows the waiting panel's ad.
-  MxtAdSdk::FullInster_ImageController::HomeadIsShowing = false;
+  houseAdUp = false;
+  MxtAdSdk::HouseAdHooks::install(std::move(previous));
   (*NativeAdTest::native_ins)->showfbNative();
   EXPECT_EQ(nativeLoads().size(), 1u);
   EXPECT_FALSE(*NativeAdTest::nativeShowing) << "the wait is over: a later house ad does not restart this panel";

@@ -19,7 +19,7 @@
 #include "ads/mediation/native_ad_test.h"
 #include "platform/core/component.h"
 #include "platform/core/world.h"
-#include "platform/services/sandbox_ad_network.h"
+#include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"

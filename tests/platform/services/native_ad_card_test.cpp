@@ -6,8 +6,8 @@
 
 #include "../../support/temp_assets.h"
 #include "platform/core/world.h"
-#include "platform/services/sandbox_ad_network.h"
-#include "platform/services/sandbox_audience_network.h"
+#include "platform/services/ad_networks/sandbox_ad_network.h"
+#include "platform/services/ad_networks/sandbox_audience_network.h"
 #include "platform/services/services.h"
 #include "platform/media/texture.h"
 #include "platform/ui/button.h"
