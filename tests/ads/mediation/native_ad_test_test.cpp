@@ -94,10 +94,8 @@ TEST_P(NativeAdFallbacks, EndInTheKindsNextFallback) {
   showDialog();
   seconds(5);
   EXPECT_EQ(nativeLoads(), f.loads);
-  platform::GameObject* gif = world_->find("Canvas/Dialog/NativeAdPanel/GifSplash", true);
-  if (gif) {
-    EXPECT_EQ(gif->activeSelf(), f.gif);
-  }
+  // The panel hands its area to the GIF slot (which shows a GIF when one is cached).
+  EXPECT_EQ(logged("**** showGif END ***"), f.gif);
   EXPECT_FALSE(child("CallToAction")->activeSelf()) << "no card without an ad";
   if (f.line) {
     EXPECT_EQ(loggedCount(f.line), 1) << f.line;

@@ -58,10 +58,7 @@ class NativePanelFixture : public ::testing::Test {
     std::stringstream prefab;
     prefab << in.rdbuf();
     std::string text = prefab.str();
-    if (!o.gifChild) {
-      auto at = text.find("\"name\": \"GifSplash\"");
-      text.replace(at, 19, "\"name\": \"NoGif\"");
-    }
+    for (size_t at; !o.gifChild && (at = text.find("GifSplash")) != std::string::npos;) text.replace(at, 9, "GifAbsent");
     assets_->write("prefabs/native_ad_panel.prefab.json", text);
     std::string camera = o.bootLoader ? R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Zorviklocal"}]},)"
                                       : "";
