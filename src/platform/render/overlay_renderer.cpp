@@ -136,7 +136,9 @@ void OverlayRenderer::drawNativeCards(ImDrawList& list, Services& sv) {
       picture(card.mediaPicture, media);
       float h = std::min(40 * scale_, (media.w - media.y) * 0.25f);
       list.AddRectFilled({media.x, media.w - h}, {media.z, media.w}, IM_COL32(16, 16, 24, 200));
-      text.draw(list, ui_.fonts().bold, h * 0.6f, {media.x, media.w - h}, {media.z, media.w}, card.caption,
+      // The caption fits the media view's width (about 0.55 em a character).
+      float size = std::min(h * 0.6f, (media.z - media.x) / (0.55f * static_cast<float>(card.caption.size())));
+      text.draw(list, ui_.fonts().bold, size, {media.x, media.w - h}, {media.z, media.w}, card.caption,
                 TextAnchor::MiddleCenter, kAdYellow, false, false);
     }
     if (shown(card.icon, icon)) picture(card.iconPicture, icon);
