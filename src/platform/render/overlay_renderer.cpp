@@ -7,6 +7,7 @@
 #include "platform/render/gl_texture_cache.h"
 #include "platform/render/ui_renderer.h"
 #include "platform/services/services.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/ui.h"
 
 namespace platform {
@@ -141,7 +142,11 @@ void OverlayRenderer::drawNativeCards(ImDrawList& list, Services& sv) {
       text.draw(list, ui_.fonts().bold, size, {media.x, media.w - h}, {media.z, media.w}, card.caption,
                 TextAnchor::MiddleCenter, kAdYellow, false, false);
     }
-    if (shown(card.icon, icon)) picture(card.iconPicture, icon);
+    // Without the button as call-to-action the icon is registered in its place.
+    const std::string& iconArea = !card.icon.empty() ? card.icon : card.callToActionArea;
+    GameObject* iconElement = iconArea.empty() ? nullptr : ui.resolve(iconArea);
+    bool isButton = iconElement && iconElement->getComponent<Selectable>();
+    if (!isButton && shown(iconArea, icon)) picture(card.iconPicture, icon);
     // The ad-choices mark in the element that was given the ad.
     ImVec4 m;
     if (!shown(card.adChoices, m)) continue;
