@@ -2,16 +2,19 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/transporter/scenario_hooks.h"
+#include "platform/core/camera.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
+#include "platform/ui/screen.h"
 
 namespace app {
 
@@ -349,6 +352,22 @@ std::string ScenarioRunner::check(const json& e) {
     if (!error.empty()) return error;
     std::string want = e.at("equals").get<std::string>();
     return seen == want ? "" : "the text is \"" + seen + "\"";
+  }
+  if (key == "expect_on_screen") {
+    // {"expect_on_screen": {"object": PATH, "max_distance": M}}: the object's origin is inside the
+    // picture of the camera the screen shows, in front of it and at most M metres away.
+    GameObject* g = resolvePath(v.at("object").get<std::string>());
+    const platform::Camera* camera = platform::Camera::shown(*world_);
+    if (!camera) return "no camera is shown";
+    const platform::Screen& screen = world_->system<platform::Screen>();
+    const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+    platform::Vector3 p = camera->worldToScreenPoint(g->transform().position(), w, h);
+    float distance = (g->transform().position() - camera->transform().position()).magnitude();
+    char seen[160];
+    std::snprintf(seen, sizeof seen, "it is at (%.0f, %.0f) px, %.1f m from the camera on '%s'", p.x, p.y, distance,
+                  camera->gameObject().path().c_str());
+    bool inside = p.z > camera->nearClipPlane && p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h;
+    return inside && distance <= v.value("max_distance", camera->farClipPlane) ? "" : seen;
   }
   if (key == "expect_event") {
     return ScenarioHooks::hasEvent(*world_, v.get<std::string>()) ? "" : "no analytics event " + describeValue(v);
