@@ -4,6 +4,7 @@
 
 #include "game/flow/game_dialogs.h"
 #include "game/flow/mission_start.h"
+#include "game/flow/startmission.h"
 #include "game/transport/carcontrol.h"
 #include "game/transport/scene_contract.h"
 #include "game/transport/scene_objects.h"
@@ -65,6 +66,9 @@ void Start_game::stopstartanim() {
 void Start_game::startmission() {
   setShown(dialogmission, false);
   startLevelTimerAndControls(world());
+  // The mission dialog is closed: from here the Back key pauses, as in the city scenes once
+  // their mission has started (without this it paused only after a first pause and resume).
+  ::game::startmission::again = false;
   if (auto* levels = componentOnTagged<Carcontrol>(world(), "MainCamera")) {
     levels->onstartcarcontrol();
     log("Level" + std::to_string(world().prefs().getInt("CurrentLevel")));
