@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "app/transporter/gameplay_level.h"
 #include "app/transporter/scenario_hooks.h"
 #include "platform/core/camera.h"
 #include "platform/core/scene_error.h"
@@ -49,6 +51,15 @@ std::string makeTempDir() {
 }
 
 }  // namespace
+
+std::optional<GameplayLevel> declaredAutoplay(const json& scenario) {
+  if (!scenario.is_object() || !scenario.contains("autoplay")) return std::nullopt;
+  const json& a = scenario["autoplay"];
+  if (!a.is_object() || !a.contains("scene") || !a["scene"].is_string() ||
+      (a.contains("level") && !a["level"].is_number_integer()))
+    throw std::invalid_argument("\"autoplay\" is {\"scene\": NAME, \"level\": N}");
+  return GameplayLevel{a["scene"].get<std::string>(), a.value("level", 0)};
+}
 
 std::string stepKind(const json& step) {
   static const char* modifiers[] = {"within", "equals", "value", "state"};
@@ -114,7 +125,7 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
   try {
     if (!scenario.is_object()) throw Failure{"a scenario is an object with \"steps\""};
     for (auto& [key, value] : scenario.items())
-      if (key != "name" && key != "setup" && key != "steps" && key != "comment")
+      if (key != "name" && key != "setup" && key != "steps" && key != "comment" && key != "autoplay")
         throw Failure{"unknown key '" + key + "'"};
     json setupJson = scenario.value("setup", json::object());
     platform::WorldOptions o;
@@ -126,6 +137,8 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
     world_->log().capture();
     ScenarioHooks::installWorld(*world_);
     if (options_.worldReady) options_.worldReady(*world_);
+    std::optional<GameplayLevel> autoplay = declaredAutoplay(scenario);
+    if (autoplay) world_->system<SuccessWatch>();
     setup(setupJson, file);
     if (!scenario.contains("steps") || !scenario["steps"].is_array()) throw Failure{"\"steps\" must be a list"};
     for (auto& s : scenario["steps"]) {
@@ -134,11 +147,16 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
       step(s);
       if (world_->quitRequested()) break;
     }
+    if (autoplay && !world_->system<SuccessWatch>().won().count(*autoplay)) {
+      index = -1;
+      throw Failure{"autoplay: the success panel of " + autoplay->describe() + " was never shown"};
+    }
     result.passed = true;
   } catch (const Failure& f) {
     result.failedStep = index;
     result.failure = index >= 0 ? "step " + std::to_string(index) + " " + shortJson(current) + " failed: " + f.what
-                                : "setup failed: " + f.what;
+                     : f.what.rfind("autoplay", 0) == 0 ? f.what
+                                                        : "setup failed: " + f.what;
   } catch (const std::exception& e) {
     result.failedStep = index;
     result.failure = "step " + std::to_string(index) + " " + shortJson(current) + " failed: " + e.what();

@@ -1,13 +1,17 @@
 #pragma once
 // Plays a scripted scenario (tests/scenarios/*.json) against a fresh World and checks it.
-//   {"name": ..., "setup": {"prefs", "settings", "config", "scene", "assets"}, "steps": [...]}
+//   {"name": ..., "setup": {"prefs", "settings", "config", "scene", "assets"}, "steps": [...],
+//    "autoplay": {"scene": ..., "level": N}}   (optional: the mission whose success panel it reaches)
 // Each step is an object with one key (see the README); a failed step stops the run.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "app/transporter/gameplay_level.h"
 
 namespace platform {
 class World;
@@ -57,6 +61,11 @@ class ScenarioRunner {
   ScenarioOptions options_;
   std::unique_ptr<platform::World> world_;
 };
+
+// A scenario's "autoplay": {"scene": NAME, "level": N} (the mission it plays to its success
+// panel, which the run then checks was shown); none when it declares none. Throws
+// std::invalid_argument when the declaration is malformed.
+std::optional<GameplayLevel> declaredAutoplay(const nlohmann::json& scenario);
 
 // The key that names a step or an expectation ("click", "expect_text"), beside its modifiers
 // ("within", "equals", "value", "state"); empty when there is none or more than one.
