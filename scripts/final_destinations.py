@@ -672,11 +672,11 @@ def main(scene_file=SCENE, scenarios=SCENARIOS):
         return
     write_json(os.path.join(scenarios, "transport_final_hazard.json"), HAZARD)
     write_json(os.path.join(scenarios, "transport_final_fatal_zone.json"), fatal_zone_scenario())
-    write_json(os.path.join(scenarios, "transport_final_level3.json"), flight_scenario())
     write_json(os.path.join(scenarios, "transport_final_jet_nose.json"), jet_nose_scenario(markers))
     for level in sorted(LEVELS):
-        if level != 3:
-            write_json(os.path.join(scenarios, "transport_final_level%d.json" % level), car_scenario(level, markers))
+        played = flight_scenario() if level == 3 else car_scenario(level, markers)
+        played["autoplay"] = {"scene": "Final", "level": level}  # the route crawler reads it
+        write_json(os.path.join(scenarios, "transport_final_level%d.json" % level), played)
 
 
 if __name__ == "__main__":
