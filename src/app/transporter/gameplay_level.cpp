@@ -41,8 +41,10 @@ bool successShown(platform::World& world) {
   return shown;
 }
 
+bool freePlay(platform::World& world) { return !world.findComponentByTypeName("GameDialogs", true); }
+
 void SuccessWatch::endFrame() {
-  if (!successShown(world())) return;
+  if (!successShown(world()) && !freePlay(world())) return;
   if (auto at = gameplayLevel(world())) won_.insert(*at);
 }
 

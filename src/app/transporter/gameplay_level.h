@@ -4,7 +4,7 @@
 // the mission screens' CurrLevelIndex in those that open with `startmission`, else 0).
 // Menu scenes (a main menu, a selection screen or a menu link on them) are not missions. Also:
 // whether a mission's success panel is on screen, and a watcher that remembers every mission
-// whose success panel was shown during a run.
+// whose success panel was shown during a run (and every free-play scene played).
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +25,9 @@ struct GameplayLevel {
 std::optional<GameplayLevel> gameplayLevel(platform::World& world);
 // A mission dialogs component of the loaded scenes shows its success panel.
 bool successShown(platform::World& world);
+// A gameplay scene without mission dialogs (the plane and two-wheeler templates): there is no
+// success panel to reach, and a run that plays the scene counts as played to its end.
+bool freePlay(platform::World& world);
 
 class SuccessWatch final : public platform::WorldSystem {
  public:

@@ -212,7 +212,9 @@ class Crawler {
         next.push_back(button);
         Reached r = replay(next);
         if (!r.world) continue;
-        std::string to = r.mission ? "mission " + r.mission->describe() : r.quit ? "(app quits)" : "";
+        std::string to = r.mission ? (r.freePlay ? "free play " : "mission ") + r.mission->describe()
+                         : r.quit  ? "(app quits)"
+                                   : "";
         if (to.empty()) to = "S" + std::to_string(enqueue(r, next, queue));
         result_.edges.push_back("S" + std::to_string(from) + " --" + button + "--> " + to);
       }
@@ -225,6 +227,7 @@ class Crawler {
     std::unique_ptr<World> world;
     std::string key;  // the screen
     std::optional<GameplayLevel> mission;
+    bool freePlay = false;
     bool quit = false;
   };
 
@@ -303,10 +306,11 @@ class Crawler {
     r.mission = gameplayLevel(*world);
     r.key = screenKey(*world);
     if (r.mission) {
+      r.freePlay = freePlay(*world);
       result_.missions.insert(*r.mission);
       if (!autoplayed_.count(*r.mission) && missingReported_.insert(*r.mission).second)
-        result_.problems.push_back("no scenario plays " + r.mission->describe() + " to its success panel (" +
-                                   describeRoute(route) + ")");
+        result_.problems.push_back("no scenario plays " + r.mission->describe() +
+                                   (r.freePlay ? "" : " to its success panel") + " (" + describeRoute(route) + ")");
     }
     r.world = std::move(world);
     return r;

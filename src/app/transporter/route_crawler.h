@@ -8,7 +8,8 @@
 //     addresses, the test ad and the system dialog are as before);
 //   - an error in the log (a scene that fails to load among them);
 //   - a caption drawn in the colour of what lies behind it;
-//   - a mission entered that no scenario plays to its success panel (the scenarios' "autoplay").
+//   - a mission entered that no scenario plays to its success panel (the scenarios' "autoplay"),
+//     or a free-play scene (one without mission dialogs) that no scenario plays.
 // The graph it walked (screens, buttons, edges) is printed with the result.
 #include <map>
 #include <optional>
