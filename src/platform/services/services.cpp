@@ -70,6 +70,8 @@ Services::Services(World& world) : WorldSystem(world) {
   if (!problems.empty()) log.error(problems.substr(0, problems.size() - 1));
   bool browser = settings.value("openUrlsInBrowser", false);
   urls_ = std::make_unique<UrlOpener>(log, browser);
+  // A desktop has no store app: store links open the store's web pages.
+  if (world.platform() == "desktop") urls_->setStoreWebHost(settings.value("storeWebHost", std::string()));
   dialog_ = std::make_unique<SystemDialog>(*urls_);
   movies_ = std::make_unique<MoviePlayer>(log, movieLengths(settings, log));
 
