@@ -16,6 +16,7 @@
 #include "platform/services/ad_networks/sandbox_startapp.h"
 #include "platform/services/ad_networks/sandbox_unity_ads.h"
 #include "platform/services/android/settings_package_manager.h"
+#include "platform/ui/ui.h"
 
 namespace platform {
 
@@ -73,6 +74,18 @@ Services::Services(World& world) : WorldSystem(world) {
   if (world.platform() == "desktop") urls_->setStoreWebHost(settings.value("storeWebHost", std::string()));
   dialog_ = std::make_unique<SystemDialog>(*urls_);
   movies_ = std::make_unique<MoviePlayer>(log, movieLengths(settings, log));
+
+  // Touches on the areas registered with a native ad reach its network. The UI may outlive the
+  // services: the interceptor holds the overlay only weakly.
+  std::weak_ptr<TestAdOverlay> overlay = overlay_;
+  world.system<Ui>().setClickInterceptor(
+      {[overlay](const GameObject& g) {
+         auto o = overlay.lock();
+         return o && o->nativeCardWithArea(g.path()) != nullptr;
+       },
+       [overlay](GameObject& g) {
+         if (auto o = overlay.lock()) o->clickNativeArea(g.path());
+       }});
 }
 
 Services::~Services() = default;
