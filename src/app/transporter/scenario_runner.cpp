@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/transporter/scenario_ad_steps.h"
 #include "app/transporter/scenario_hooks.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/scene_loader.h"
@@ -169,10 +170,12 @@ void ScenarioRunner::setup(const json& s, const std::string& file) {
         std::string error = ScenarioHooks::setConfig(*world_, k, v);
         if (!error.empty()) throw Failure{"setup.config." + k + ": " + error};
       }
-    } else if (key != "settings" && key != "scene" && key != "assets") {
+    } else if (key != "settings" && key != "scene" && key != "assets" && !ScenarioAdSteps::isSetupKey(key)) {
       throw Failure{"unknown setup key '" + key + "'"};
     }
   }
+  std::string folder = std::filesystem::path(file).parent_path().string();
+  if (std::string error = ScenarioAdSteps::setupBeforeScene(*world_, s, folder); !error.empty()) throw Failure{error};
   if (s.contains("scene")) {
     const json& scene = s["scene"];
     bool ok = scene.is_number_integer() ? world_->loadSceneNow(scene.get<int>())
@@ -182,7 +185,7 @@ void ScenarioRunner::setup(const json& s, const std::string& file) {
       throw Failure{"cannot load the first scene" + (lines.empty() ? std::string() : ": " + lines.back())};
     }
   }
-  (void)file;
+  if (std::string error = ScenarioAdSteps::setupAfterScene(*world_, s); !error.empty()) throw Failure{error};
 }
 
 void ScenarioRunner::advanceFrames(int64_t n) {
@@ -350,6 +353,7 @@ std::string ScenarioRunner::check(const json& e) {
     std::string want = e.at("equals").get<std::string>();
     return seen == want ? "" : "the text is \"" + seen + "\"";
   }
+  if (auto seen = ScenarioAdSteps::check(*world_, key, v)) return *seen;
   if (key == "expect_event") {
     return ScenarioHooks::hasEvent(*world_, v.get<std::string>()) ? "" : "no analytics event " + describeValue(v);
   }
@@ -444,6 +448,8 @@ void ScenarioRunner::step(const json& s) {
       world_->frame();
       seen = check(v);
     }
+  } else if (auto error = ScenarioAdSteps::step(*world_, key, v)) {
+    if (!error->empty()) throw Failure{*error};
   } else if (key.rfind("expect_", 0) == 0) {
     std::string seen = check(s);
     if (!seen.empty()) throw Failure{seen};
