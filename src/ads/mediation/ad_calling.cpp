@@ -1,7 +1,7 @@
 #include "ads/mediation/ad_calling.h"
 
 #include "ads/mediation/ad_calling_helper.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 
 namespace MxtAdSdk {
 

@@ -7,7 +7,7 @@
 #include "ads/mediation/bool_text.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 
 namespace MxtAdSdk {
 

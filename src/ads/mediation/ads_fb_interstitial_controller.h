@@ -6,7 +6,7 @@
 #include "ads/mediation/live_instance.h"
 #include "ads/mediation/sdk_object_slot.h"
 #include "platform/core/component.h"
-#include "platform/services/audience_network_sdk.h"
+#include "platform/services/ad_networks/audience_network_sdk.h"
 
 namespace platform {
 class World;

@@ -14,7 +14,7 @@
 #include "ads/mediation/house_ad_hooks.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
 
 namespace MxtAdSdk {

@@ -10,7 +10,7 @@
 #include "ads/mediation/sdk_object_slot.h"
 #include "platform/core/component.h"
 #include "platform/core/signal.h"
-#include "platform/services/admob_sdk.h"
+#include "platform/services/ad_networks/admob_sdk.h"
 
 namespace platform {
 class World;

@@ -6,7 +6,7 @@
 
 #include "ads/mediation/live_instance.h"
 #include "platform/core/component.h"
-#include "platform/services/startapp_sdk.h"
+#include "platform/services/ad_networks/startapp_sdk.h"
 
 namespace platform {
 class World;

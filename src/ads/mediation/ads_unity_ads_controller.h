@@ -6,7 +6,7 @@
 #include "ads/mediation/live_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
-#include "platform/services/unity_ads_sdk.h"
+#include "platform/services/ad_networks/unity_ads_sdk.h"
 
 namespace MxtAdSdk {
 

@@ -7,7 +7,7 @@
 
 #include "ads/mediation/live_instance.h"
 #include "platform/core/component.h"
-#include "platform/services/ad_kind.h"
+#include "platform/services/ad_networks/ad_kind.h"
 
 namespace MxtAdSdk {
 

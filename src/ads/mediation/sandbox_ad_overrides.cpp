@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/services/sandbox_ad_network.h"
+#include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 
 namespace MxtAdSdk {

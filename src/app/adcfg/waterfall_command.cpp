@@ -7,8 +7,8 @@
 
 #include "ads/mediation/sandbox_ad_overrides.h"
 #include "ads/mediation/waterfall_report.h"
-#include "platform/services/ad_kind.h"
-#include "platform/services/sandbox_ad_config.h"
+#include "platform/services/ad_networks/ad_kind.h"
+#include "platform/services/ad_networks/sandbox_ad_config.h"
 
 namespace adcfg {
 

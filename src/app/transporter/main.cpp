@@ -2,6 +2,7 @@
 //   transporter                              in a window when one can be opened, else headless
 //   transporter --headless [--until-scene S] [--max-seconds T]
 //   transporter --headless --scenario FILE.json [--trace]
+//   transporter --scenario-help              the scenario language: setup keys, steps, expectations
 //   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]
 //   options of the window: --fullscreen, --max-seconds S (real seconds of a played run)
 //   --ui-trace FILE: a JSON line per change of the shown panels and pressable elements
@@ -16,6 +17,7 @@
 #include "app/transporter/game_settings.h"
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_runner.h"
+#include "app/transporter/scenario_table.h"
 #include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
@@ -30,6 +32,7 @@ int usage(const char* why) {
                "transporter: %s\n"
                "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S]\n"
                "       transporter --headless --scenario FILE.json [--trace]\n"
+               "       transporter --scenario-help\n"
                "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
                "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
                why);
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
       }
       return args[++i];
     };
+    if (a == "--scenario-help") {
+      std::fputs(app::ScenarioTable::instance().help().c_str(), stdout);
+      return 0;
+    }
     if (a == "--headless") headless = true;
     else if (a == "--trace") trace = true;
     else if (a == "--scenario") scenario = value("--scenario");

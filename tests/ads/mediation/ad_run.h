@@ -15,7 +15,7 @@
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/sandbox_ad_overrides.h"
 #include "platform/core/world.h"
-#include "platform/services/sandbox_ad_network.h"
+#include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 
 namespace adtest {
