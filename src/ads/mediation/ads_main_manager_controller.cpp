@@ -88,18 +88,33 @@ void AdsMainManagerController::interstitialWalk(int mp_id) {
     for (int32_t order = 0;; ++order) {
       const std::string* key = networkAt(mp_id, order);
       if (!key) break;
-      if (interstitialStep(*key, false) == Step::Shown) return;
+      if (interstitialStep(*key, StepMode::Walk) == Step::Shown) return;
     }
   }
   Load_BuitinInstertitial_real();
 }
 
-AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::string_view key, bool splash) {
+namespace {
+// The events of a shown interstitial: the order walk's, or round-robin's own names.
+struct InterstitialEvents {
+  const char *admob, *fb, *unity, *chartboost, *ironsource, *applovin, *startapp, *homead;
+};
+constexpr InterstitialEvents kWalkEvents = {"ADShow Admob",      "ADShow Facebook",    "ADShow UnityAD",
+                                            "ADShow Chartboost", "ADShow ironsource",  "ADShow Aplovin",
+                                            "ADShow StartApp",   "ADShow fullscreen"};
+constexpr InterstitialEvents kRoundRobinEvents = {"ADShow Admob",       "ADShow Facebook",    "ADShow UnityAD",
+                                                  "Chartboost Ad show", "ironSource Ad show", "aplovin Ad show",
+                                                  "startapp Ad show",   "homead Ad show"};
+}  // namespace
+
+AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::string_view key, StepMode mode) {
+  const bool splash = mode == StepMode::Splash;
+  const InterstitialEvents& ev = mode == StepMode::RoundRobin ? kRoundRobinEvents : kWalkEvents;
   if (key == "admob") {
     auto* a = admob();
     if (!a) return Step::NotReady;
     if (a->check_interestitialAdmob) {
-      event("ADShow Admob");
+      event(ev.admob);
       a->show_interestitial();
       return Step::Shown;
     }
@@ -111,7 +126,7 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
     auto* f = fbInterstitial();
     if (!f) return Step::NotReady;
     if (f->isLoaded) {
-      event("ADShow Facebook");
+      event(ev.fb);
       f->ShowInterstitial();
       return Step::Shown;
     }
@@ -122,7 +137,7 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
   if (key == "unityad") {
     auto* u = unity();
     if (!u || !u->is_unityadready()) return Step::NotReady;
-    event("ADShow UnityAD");
+    event(ev.unity);
     u->show_interestAd();
     return Step::Shown;
   }
@@ -130,7 +145,7 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
     auto* c = chartboost();
     if (!c) return Step::NotReady;
     if (c->is_Chartboost_interestAvailable()) {
-      event("ADShow Chartboost");
+      event(ev.chartboost);
       c->showinstertitial();
       return Step::Shown;
     }
@@ -140,7 +155,7 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
   if (key == "ironsource") {
     auto& sdk = world().system<platform::Services>().ironSource();
     if (sdk.isInterstitialReady()) {
-      event("ADShow ironsource");
+      event(ev.ironsource);
       sdk.showInterstitial();
       return Step::Shown;
     }
@@ -151,7 +166,7 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
     auto& sdk = world().system<platform::Services>().appLovin();
     auto* a = appLovin();
     if (a && sdk.hasPreloadedInterstitial()) {
-      event("ADShow Aplovin");
+      event(ev.applovin);
       a->ShowInterstitial();
       return Step::Shown;
     }
@@ -164,8 +179,10 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
       return Step::Shown;
     }
     auto* s = startApp();
-    if (!startAppDisabled() && startAppInterstitialAvailable()) {
-      event("ADShow StartApp");
+    // Round-robin leaves the switch to the adapter, which refuses to show while it is set.
+    bool allowed = mode == StepMode::RoundRobin || !startAppDisabled();
+    if (allowed && startAppInterstitialAvailable()) {
+      event(ev.startapp);
       s->show_interestitialad();
       return Step::Shown;
     }
@@ -174,7 +191,7 @@ AdsMainManagerController::Step AdsMainManagerController::interstitialStep(std::s
   }
   if (key == "homead" && !splash) {
     if (!houseAdAvailable()) return Step::NotReady;
-    event("ADShow fullscreen");
+    event(ev.homead);
     showHouseAd();
     return Step::Shown;
   }
@@ -202,87 +219,7 @@ bool AdsMainManagerController::roundRobinSlot(AdType type, int slot) {
   static constexpr const char* kPlay[8] = {"fb", "unityad", "admob", "chartboost", "ironsource", "applovin", "startapp", "homead"};
   static constexpr const char* kExit[8] = {"fb", nullptr, "unityad", "chartboost", "ironsource", "applovin", "startapp", "homead"};
   const char* key = (type == AdType::EXIT ? kExit : kPlay)[slot];
-  if (!key) return false;
-  std::string_view k = key;
-  if (k == "fb") {
-    auto* f = fbInterstitial();
-    if (f && f->isLoaded) {
-      event("ADShow Facebook");
-      f->ShowInterstitial();
-      return true;
-    }
-    if (f) {
-      f->check1 = f->check2 = false;
-      f->loadinterstitial();
-    }
-    return false;
-  }
-  if (k == "unityad") {
-    auto* u = unity();
-    if (!u || !u->is_unityadready()) return false;
-    event("ADShow UnityAD");
-    u->show_interestAd();
-    return true;
-  }
-  if (k == "admob") {
-    auto* a = admob();
-    if (a && a->check_interestitialAdmob) {
-      event("ADShow Admob");
-      a->show_interestitial();
-      return true;
-    }
-    if (a) {
-      a->check1 = a->check2 = true;
-      a->Request_AdmobInterestitial();
-    }
-    return false;
-  }
-  if (k == "chartboost") {
-    auto* c = chartboost();
-    if (c && c->is_Chartboost_interestAvailable()) {
-      event("Chartboost Ad show");
-      c->showinstertitial();
-      return true;
-    }
-    if (c) c->casheinstertital();
-    return false;
-  }
-  if (k == "ironsource") {
-    auto& sdk = world().system<platform::Services>().ironSource();
-    if (sdk.isInterstitialReady()) {
-      event("ironSource Ad show");
-      sdk.showInterstitial();
-      return true;
-    }
-    sdk.loadInterstitial();
-    return false;
-  }
-  if (k == "applovin") {
-    auto& sdk = world().system<platform::Services>().appLovin();
-    auto* a = appLovin();
-    if (a && sdk.hasPreloadedInterstitial()) {
-      event("aplovin Ad show");
-      a->ShowInterstitial();
-      return true;
-    }
-    sdk.preloadInterstitial();
-    return false;
-  }
-  if (k == "startapp") {
-    // The adapter itself refuses while StartApp is disabled.
-    auto* s = startApp();
-    if (s && s->is_interstAvailable) {
-      event("startapp Ad show");
-      s->show_interestitialad();
-      return true;
-    }
-    if (s) s->request_interstad();
-    return false;
-  }
-  if (!houseAdAvailable()) return false;
-  event("homead Ad show");
-  showHouseAd();
-  return true;
+  return key && interstitialStep(key, StepMode::RoundRobin) == Step::Shown;
 }
 
 void AdsMainManagerController::interstitialRoundRobin(AdType type) {
@@ -605,7 +542,7 @@ void AdsMainManagerController::Load_Splash_Ad() {
     for (int32_t order = 0;; ++order) {
       const std::string* key = networkAt(kSplashList, order);
       if (!key) break;
-      if (interstitialStep(*key, true) == Step::Shown) return;
+      if (interstitialStep(*key, StepMode::Splash) == Step::Shown) return;
     }
   }
 }

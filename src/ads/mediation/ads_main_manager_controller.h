@@ -91,9 +91,10 @@ class AdsMainManagerController : public platform::Component {
 
  private:
   enum class Step { Shown, NotReady, Unknown };
+  enum class StepMode { Walk, RoundRobin, Splash };
   void interstitialWalk(int mp_id);
   void interstitialRoundRobin(AdType type);
-  Step interstitialStep(std::string_view key, bool splash);
+  Step interstitialStep(std::string_view key, StepMode mode);
   bool roundRobinSlot(AdType type, int slot);
   Step bannerStep(std::string_view key);
   bool bannerRoundRobin();
