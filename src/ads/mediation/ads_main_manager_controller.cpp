@@ -547,13 +547,7 @@ void AdsMainManagerController::Load_Splash_Ad() {
   }
 }
 
-std::string AdsMainManagerController::Get_Native_Priority(std::string tag) {
-  log("********************************** tag " + tag);
-  int list = tag == "Splash" ? 6 : tag == "Panal" ? 7 : 5;
-  std::string name = get_adnetworkname(list, 0);
-  log("**********************************" + name);
-  return name;
-}
+std::string AdsMainManagerController::Get_Native_Priority(std::string tag) { return Get_Native_Priority(world(), tag); }
 
 // Seams.
 
@@ -581,9 +575,18 @@ void AdsMainManagerController::Load_Interstitial(platform::World&, AdType type) 
     case AdType::GP: c->Load_Instertitial_GP_Ad(); break;
   }
 }
-std::string AdsMainManagerController::Get_Native_Priority(platform::World&, std::string_view tag) {
-  auto* c = live(instance);
-  return c ? c->Get_Native_Priority(std::string(tag)) : std::string(kNoName);
+// A lookup in the configuration only: it answers also while no ad manager exists.
+std::string AdsMainManagerController::Get_Native_Priority(platform::World& world, std::string_view tag) {
+  world.log().info("********************************** tag " + std::string(tag));
+  int list = tag == "Splash" ? 6 : tag == "Panal" ? 7 : 5;
+  std::string name = kNoName;
+  for (const ADNetwork& e : ZorvikAds::ni->idnetowrk.adnetwork)
+    if (e.mp_id == list && e.netowrk_adorder == 0) {
+      name = e.network_adname;
+      break;
+    }
+  world.log().info("**********************************" + name);
+  return name;
 }
 void AdsMainManagerController::raise_fullinster_crossbtn_Event(platform::World&) { crossbtn->raise(); }
 

@@ -214,7 +214,6 @@ TEST(MediationController, SeamsWithoutAnAdManagerDoNothing) {
   AdsMainManagerController::Load_Banner_Ad(run.world);
   AdsMainManagerController::loadReward_VideoAd(run.world);
   AdsMainManagerController::Load_Interstitial(run.world, MxtAdSdk::AdType::GP);
-  EXPECT_EQ(AdsMainManagerController::Get_Native_Priority(run.world, "Splash"), "no_namefound");
   run.seconds(1);
   EXPECT_FALSE(run.overlay().isShowing());
   EXPECT_EQ(run.overlay().visibleBannerCount(), 0);
