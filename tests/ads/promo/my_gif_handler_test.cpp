@@ -68,8 +68,8 @@ TEST_F(GifTest, AGifIsCachedAsNumberedFramesAndItsIndexAndReadBackNextRunWithout
 }
 
 TEST_F(GifTest, GifsAreDownloadedOneAfterTheOtherAndACachedOneReadsBackMeanwhile) {
-  serveGif("com.studio.a", 3, 200);
-  serveGif("com.studio.b", 3, 200);
+  serveGif("com.studio.a", 3, 1000);
+  serveGif("com.studio.b", 3, 1000);
   serveGif("com.studio.c", 3);
   // c was cached by an earlier run.
   ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.c")};
@@ -78,9 +78,10 @@ TEST_F(GifTest, GifsAreDownloadedOneAfterTheOtherAndACachedOneReadsBackMeanwhile
   start();
   ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.b"), gifUrl("com.studio.c")};
   auto& h = handler();
-  ASSERT_TRUE(playUntil([&] { return h.ExistInArray("com.studio.c"); }));
-  EXPECT_FALSE(h.ExistInArray("com.studio.b"));  // still waiting for a's download to end
   ASSERT_TRUE(playUntil([&] { return h.Gifs.allGifs.size() == 3; }));
+  // c came back from the cache while a was still downloading; b waited for a.
+  EXPECT_EQ(h.Gifs.allGifs[0]->Name, "com.studio.c");
+  EXPECT_EQ(h.Gifs.allGifs[1]->Name, "com.studio.a");
   EXPECT_EQ(server.maxInFlight(), 1);
   EXPECT_EQ(server.hits("/gif/com.studio.c.gif"), 1);
 }
