@@ -76,12 +76,13 @@ TEST_F(GifTest, GifsAreDownloadedOneAfterTheOtherAndACachedOneReadsBackMeanwhile
   auto& first = handler();
   ASSERT_TRUE(playUntil([&] { return cached("com.studio.c_gif_.txt") && !first.IsLoadingAnyFromOuterSpace; }));
   start();
-  ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.b"), gifUrl("com.studio.c")};
+  ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.c"), gifUrl("com.studio.b")};
   auto& h = handler();
   ASSERT_TRUE(playUntil([&] { return h.Gifs.allGifs.size() == 3; }));
-  // c came back from the cache while a was still downloading; b waited for a.
+  // c came back from the cache while a was still downloading; b waited for a's download.
   EXPECT_EQ(h.Gifs.allGifs[0]->Name, "com.studio.c");
   EXPECT_EQ(h.Gifs.allGifs[1]->Name, "com.studio.a");
+  EXPECT_EQ(h.Gifs.allGifs[2]->Name, "com.studio.b");
   EXPECT_EQ(server.maxInFlight(), 1);
   EXPECT_EQ(server.hits("/gif/com.studio.c.gif"), 1);
 }
