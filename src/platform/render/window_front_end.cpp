@@ -272,7 +272,7 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
     // The map texture is square; the element's rectangle shows its middle part.
     const float extent = 70.0f / std::max(map.zoom, 0.05f);
     Vector3 at = target->transform().position();
-    if (++mapFrame_ % 3 == 1 || !mapTexture_) mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 256);
+    if ((++mapFrame_ % 4 == 1 || !mapTexture_)) mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 192);
     float iw = in.z - in.x, ih = in.w - in.y, side = std::max(iw, ih);
     float u = iw / side * 0.5f, v = ih / side * 0.5f;
     if (mapTexture_)
