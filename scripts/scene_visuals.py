@@ -585,6 +585,70 @@ def with_text_colours(scene):
     return out
 
 
+# Vehicle templates whose own shapes become models: (prefab file, object name, model, parts).
+PREFAB_MODELS = [
+    ("MotocrossBikeTemplate", "BodyMesh", "motorbike_body", models.motorbike_body),
+    ("SportQuadTemplate", "BodyMesh", "quad_body", models.quad_body),
+    ("MotocrossBikeTemplate", "FrontWheelMesh", "bike_wheel", lambda: models.offroad_wheel(0.3)),
+    ("MotocrossBikeTemplate", "RearWheelMesh", "bike_wheel", lambda: models.offroad_wheel(0.3)),
+    ("SportQuadTemplate", "FrontWheelLMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("SportQuadTemplate", "FrontWheelRMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("SportQuadTemplate", "RearWheelLMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("SportQuadTemplate", "RearWheelRMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("*", "HeadMesh", "helmet", models.helmet),
+    ("*", "TorsoMesh", "rider_torso", models.rider_torso),
+    ("*", "ThighLMesh", "rider_leg", models.rider_leg),
+    ("*", "ThighRMesh", "rider_leg", models.rider_leg),
+    ("cargo_plane", "CargoPlane", "cargo_plane_body", models.cargo_plane_body),
+    ("cargo_plane", "Nacelle", "nacelle", models.nacelle),
+    ("cargo_plane", "Blades", "propeller_blades", models.propeller_blades),
+]
+PREFABS = ["MotocrossBikeTemplate", "SportQuadTemplate", "cargo_plane"]
+# The cargo plane's flying surfaces: a panel for each, and the hinged part that its
+# ControlSurface turns (outer half of the wings' trailing edge, the whole tail's).
+PLANE_SURFACES = {"WingLeft": (0.0, 0.5), "WingRight": (0.0, 0.5), "TailLeft": (-0.5, 1.0),
+                  "TailRight": (-0.5, 1.0), "Fin": (-0.5, 1.0)}
+
+
+def dressed_prefab(stem, prefab):
+    out = json.loads(json.dumps(prefab))
+    strip(out)
+
+    def walk(o, path):
+        p = path + [o.get("name", "")]
+        for c in o.get("components", []):
+            if c.get("type") != "MeshRenderer":
+                continue
+            for file, name, model_, parts in PREFAB_MODELS:
+                if file in (stem, "*") and o.get("name") == name:
+                    MODELS.setdefault(model_, parts())
+                    c["model"] = model_
+        if stem == "cargo_plane" and o.get("name") in PLANE_SURFACES:
+            start, span = PLANE_SURFACES[o["name"]]
+            flap = {"name": VISUAL, "comment": MARK, "position": [start, 0, -0.5],
+                    "children": [{"name": VISUAL, "comment": MARK, "scale": [span, 1, 0.3], "components": [
+                        {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": "control_surface"}]}]}
+            panel = {"name": VISUAL, "comment": MARK, "position": [0, 0, 0.15 if start == 0 else 0.0],
+                     "scale": [1, 1, 0.7 if start == 0 else 0.7], "components": [
+                         {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": "wing_panel"}]}
+            MODELS.setdefault("control_surface", models.control_surface())
+            MODELS.setdefault("wing_panel", models.wing_panel())
+            o.setdefault("children", []).extend([flap, panel])
+            for c in o.get("components", []):
+                if c.get("type") == "ControlSurface":
+                    c["Model"] = "/".join(p + [VISUAL])
+        for k in o.get("children", []):
+            if not is_visual(k):
+                walk(k, p)
+
+    walk(out, [])
+    return out
+
+
+def prefab_files(root):
+    return [(os.path.join(root, "assets", "prefabs", stem + ".prefab.json"), stem) for stem in PREFABS]
+
+
 def write_models(root, check):
     """Writes the model files the visuals name (and removes those no visual names any more);
     with check, changes nothing and returns those that are missing or out of date."""
@@ -632,6 +696,20 @@ def main():
             scene = json.load(f)
         dressed = visualised(scene) if level else with_text_colours(scene)
         if dressed == scene:
+            continue
+        rel = os.path.relpath(path, args.root)
+        if args.check:
+            stale.append(rel)
+            continue
+        with open(path, "w") as f:
+            json.dump(dressed, f, indent=1)
+            f.write("\n")
+        print("dressed " + rel)
+    for path, stem in prefab_files(args.root):
+        with open(path) as f:
+            prefab = json.load(f)
+        dressed = dressed_prefab(stem, prefab)
+        if dressed == prefab:
             continue
         rel = os.path.relpath(path, args.root)
         if args.check:
