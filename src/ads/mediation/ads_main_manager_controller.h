@@ -2,6 +2,8 @@
 // The mediation controller as the game reaches it: banner and rewarded-video requests, the
 // video-completed and cross-button events, and whether a native ad panel is on screen. The
 // networks are not in this build yet: requests do nothing and no event is raised by them.
+#include <string>
+
 #include "platform/core/run_static.h"
 #include "platform/core/signal.h"
 
@@ -24,6 +26,8 @@ class AdsMainManagerController {
   static void hide_Banner(platform::World&) {}
   static void loadReward_VideoAd(platform::World&) {}
   static void removeall_rewardevent() { videocomplete->clear(); }
+  // The first network of the native-ad list for a panel's tag.
+  static std::string Get_Native_Priority(platform::World& world, const std::string& tag);
 };
 
 }  // namespace MxtAdSdk
