@@ -488,3 +488,15 @@ def rider_leg():
     return [box((0, 0, 0), (1, 1, 1), "paint"),
             box((0, -1.6, 0.45), (0.9, 3.4, 0.22), "paint", shade=0.85),
             box((0, -3.3, 0.6), (1.05, 0.8, 0.55), DARK)]
+
+
+def turntable():
+    """The vehicle screen's stand: a round plinth with a turning deck and a ring of lamps."""
+    out = [part("cylinder", (0, 0.15, 0), (7.5, 0.3, 7.5), [0.2, 0.21, 0.24]),
+           part("cylinder", (0, 0.32, 0), (6.8, 0.06, 6.8), [0.55, 0.57, 0.6]),
+           part("cylinder", (0, 0.2, 0), (7.7, 0.08, 7.7), YELLOW)]
+    for i in range(12):
+        import math
+        a = 2 * math.pi * i / 12
+        out.append(box((math.sin(a) * 3.7, 0.22, math.cos(a) * 3.7), (0.25, 0.1, 0.25), HEAD, finish="glow"))
+    return out
