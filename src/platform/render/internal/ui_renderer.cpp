@@ -121,6 +121,13 @@ void UiRenderer::draw(ImDrawList& list, int width, int height) {
 }
 
 bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image, ImVec4 r, float alpha, bool dimmed) {
+  if (!image.sprite && image.type == ImageType::Filled && r.z - r.x > 2.5f * (r.w - r.y)) {
+    // A fill bar without a picture (the parking bar): a rounded track that fills from the left.
+    const Color& c = image.color;
+    ImVec4 fill = nearlyWhite(c) ? ImVec4{0.25f, 0.78f, 0.3f, 1} : ImVec4{c.r, c.g, c.b, 1};
+    paintBar(list, r, image.drawnFraction(), alpha * (dimmed ? kDisabledAlpha : 1.0f) * c.a, fill);
+    return true;
+  }
   if (image.sprite || image.type == ImageType::Filled || image.color.a < 0.3f) return false;
   float a = alpha * (dimmed ? kDisabledAlpha : 1.0f) * std::min(1.0f, image.color.a);
   const Selectable* selectable = g.getComponent<Selectable>();
