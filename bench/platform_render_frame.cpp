@@ -1,4 +1,5 @@
 // BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config ads_mediation diagnostics
+// BENCH_LIBS: PkgConfig::IMGUI
 // Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
 // SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
 // runs on the renderer's threads), and the CPU time per frame of the game logic alone.

@@ -9,6 +9,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "platform/core/camera.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/packages/minimap_controller.h"
@@ -264,7 +265,10 @@ void WindowFrontEnd::draw() {
 
 void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {
   paintPanel(list, r, 1.0f, true);
+  // The map follows its target, or, before the level gives it one, the camera.
   const GameObject* target = map.target.get();
+  if (!target)
+    if (Camera* camera = Camera::shown(world_)) target = &camera->gameObject();
   float w = r.z - r.x, h = r.w - r.y;
   float inset = 5;
   ImVec4 in{r.x + inset, r.y + inset, r.z - inset, r.w - inset};

@@ -137,7 +137,7 @@ void main() {
   if (uShadows == 1 && sun > 0.0) {
     vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0)
-      sun *= 0.25 + 0.75 * texture(uShadow, vec3(s.xy, s.z - 0.0015));
+      sun *= 0.25 + 0.75 * texture(uShadow, vec3(s.xy, s.z - 0.003));
   }
   vec3 ambient = mix(uAmbient * vec3(0.75, 0.72, 0.65), uAmbient * vec3(1.0, 1.05, 1.15), n.y * 0.5 + 0.5);
   vec3 color = base * (ambient + uLightColor * sun);
@@ -634,7 +634,9 @@ void SceneRenderer::render(int width, int height) {
   drawn_ = 0;
   glViewport(0, 0, width, height);
   Camera* camera = Camera::shown(world_);
-  Color bg = camera ? camera->backgroundColor : Color::black();
+  // With no camera on (between a story's end and its result panel) a dark blue stands behind
+  // the UI.
+  Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   lit_ = false;

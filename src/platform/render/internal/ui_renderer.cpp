@@ -174,8 +174,10 @@ bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image,
     paintLock(list, r, a);
     return true;
   }
-  if (!nearlyWhite(image.color)) return false;
   float w = r.z - r.x, h = r.w - r.y;
+  const Color& c = image.color;
+  bool darkPanel = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.25f && w > 300 * screen_.scale && h > 150 * screen_.scale;
+  if (!nearlyWhite(c) && !darkPanel) return false;
   paintPanel(list, r, a, w * h < 420.0f * 160.0f * screen_.scale * screen_.scale);
   return true;
 }
