@@ -389,6 +389,11 @@ def propeller_blades():
             box((0.48, 0, 0), (0.06, 1.02, 1.02), YELLOW), box((-0.48, 0, 0), (0.06, 1.02, 1.02), YELLOW)]
 
 
+def propeller_disc():
+    """The blur of a fast propeller: a disc facing forward, in the renderer's (see-through) colour."""
+    return [part("cylinder", (0, 0, 0), (1, 1, 1), "paint", rotation=[90, 0, 0])]
+
+
 def jet_fuselage():
     grey = [0.6, 0.63, 0.67]
     return [box((0, 0, 0), (1, 1, 1), grey), part("wedge", (0, 0.2, 0.58), (0.8, 0.5, 0.2), GLASS, finish="glass")]

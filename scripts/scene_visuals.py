@@ -706,11 +706,12 @@ PREFAB_MODELS = [
     ("cargo_plane", "CargoPlane", "cargo_plane_body", models.cargo_plane_body),
     ("cargo_plane", "Nacelle", "nacelle", models.nacelle),
     ("cargo_plane", "Blades", "propeller_blades", models.propeller_blades),
+    ("cargo_plane", "Disc", "propeller_disc", models.propeller_disc),
 ]
 PREFABS = ["MotocrossBikeTemplate", "SportQuadTemplate", "cargo_plane"]
 # The cargo plane's flying surfaces: a panel for each, and the hinged part that its
 # ControlSurface turns (outer half of the wings' trailing edge, the whole tail's).
-PLANE_SURFACES = {"WingLeft": (0.0, 0.5), "WingRight": (0.0, 0.5), "TailLeft": (-0.5, 1.0),
+PLANE_SURFACES = {"WingLeft": (-0.25, 0.5), "WingRight": (-0.25, 0.5), "TailLeft": (-0.5, 1.0),
                   "TailRight": (-0.5, 1.0), "Fin": (-0.5, 1.0)}
 
 
@@ -729,11 +730,15 @@ def dressed_prefab(stem, prefab):
                     c["model"] = model_
         if stem == "cargo_plane" and o.get("name") in PLANE_SURFACES:
             start, span = PLANE_SURFACES[o["name"]]
-            flap = {"name": VISUAL, "comment": MARK, "position": [start, 0, -0.5],
+            wing = o["name"].startswith("Wing")
+            # The wings reach in to the fuselage; the hinge lies on the panel's trailing edge.
+            centre_x, centre_z, chord = (-0.25, 0.15, 0.7) if wing else (0.0, 0.0, 0.7)
+            hinge_z = centre_z - chord / 2
+            flap = {"name": VISUAL, "comment": MARK, "position": [start, 0, round(hinge_z, 3)],
                     "children": [{"name": VISUAL, "comment": MARK, "scale": [span, 1, 0.3], "components": [
                         {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": "control_surface"}]}]}
-            panel = {"name": VISUAL, "comment": MARK, "position": [0, 0, 0.15 if start == 0 else 0.0],
-                     "scale": [1, 1, 0.7 if start == 0 else 0.7], "components": [
+            panel = {"name": VISUAL, "comment": MARK, "position": [centre_x, 0, centre_z],
+                     "scale": [1, 1, chord], "components": [
                          {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": "wing_panel"}]}
             MODELS.setdefault("control_surface", models.control_surface())
             MODELS.setdefault("wing_panel", models.wing_panel())
