@@ -800,37 +800,31 @@ def main():
     ap.add_argument("--root", default=ROOT, help="the repository (default: the one holding this script)")
     args = ap.parse_args()
     stale = []
+
+    def settle(path, before, after):
+        """Writes `after` over the file (or, with --check, notes that it would change)."""
+        if after == before:
+            return
+        rel = os.path.relpath(path, args.root)
+        if args.check:
+            stale.append(rel)
+            return
+        with open(path, "w") as f:
+            json.dump(after, f, indent=1)
+            f.write("\n")
+        print("dressed " + rel)
+
     for path, level in scene_files(args.root):
         with open(path) as f:
             scene = json.load(f)
         if os.path.basename(path) == "vehicle_selection.scene.json":
-            dressed = showroom(scene)
+            settle(path, scene, showroom(scene))
         else:
-            dressed = visualised(scene) if level else with_text_colours(scene)
-        if dressed == scene:
-            continue
-        rel = os.path.relpath(path, args.root)
-        if args.check:
-            stale.append(rel)
-            continue
-        with open(path, "w") as f:
-            json.dump(dressed, f, indent=1)
-            f.write("\n")
-        print("dressed " + rel)
+            settle(path, scene, visualised(scene) if level else with_text_colours(scene))
     for path, stem in prefab_files(args.root):
         with open(path) as f:
             prefab = json.load(f)
-        dressed = dressed_prefab(stem, prefab)
-        if dressed == prefab:
-            continue
-        rel = os.path.relpath(path, args.root)
-        if args.check:
-            stale.append(rel)
-            continue
-        with open(path, "w") as f:
-            json.dump(dressed, f, indent=1)
-            f.write("\n")
-        print("dressed " + rel)
+        settle(path, prefab, dressed_prefab(stem, prefab))
     stale += write_models(args.root, args.check)
     if stale:
         print("scenes without their visuals (run scripts/scene_visuals.py): " + ", ".join(stale),
