@@ -38,6 +38,7 @@ int usage(const char* why) {
                "       transporter --headless --scenario FILE.json [--trace]\n"
                "       transporter --scenario-help\n"
                "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
+               "       (a window of another size: --size WIDTHxHEIGHT, 1280x720 by default)\n"
                "       transporter --crawl-routes fresh|unlocked [--scenarios DIR] [--allow TEXT]...\n"
                "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
                why);
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   std::string scenario, untilScene, assets, data, screenshot, uiTrace, crawlStore, scenariosDir;
   std::vector<std::string> allowedProblems;
   double maxSeconds = 120, at = -1;
+  int windowWidth = 1280, windowHeight = 720;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* name) -> std::string {
@@ -117,6 +119,16 @@ int main(int argc, char** argv) {
       if (v.empty() || *end || !(at >= 0)) return usage(("--at needs a number of seconds, got '" + v + "'").c_str());
     }
     else if (a == "--fullscreen") fullscreen = true;
+    else if (a == "--size") {
+      std::string v = value("--size");
+      char* end = nullptr;
+      long w = std::strtol(v.c_str(), &end, 10);
+      long h = end && *end == 'x' ? std::strtol(end + 1, &end, 10) : 0;
+      if (*end || w < 320 || h < 240 || w > 7680 || h > 4320)
+        return usage(("--size needs WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '" + v + "'").c_str());
+      windowWidth = static_cast<int>(w);
+      windowHeight = static_cast<int>(h);
+    }
     else if (a == "--assets") assets = value("--assets");
     else if (a == "--data") data = value("--data");
     else if (a == "--ui-trace") uiTrace = value("--ui-trace");
@@ -150,6 +162,8 @@ int main(int argc, char** argv) {
 #ifdef TRANSPORTER_HAS_WINDOW
   app::WindowRunOptions window;
   window.fullscreen = fullscreen;
+  window.width = windowWidth;
+  window.height = windowHeight;
   window.trace = trace;
   window.maxSeconds = maxSecondsGiven ? maxSeconds : 0;
   window.uiTrace = uiTrace;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/mesh_renderer.h"
+#include "platform/render/model_mesh.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 
@@ -44,6 +45,9 @@ class SceneRenderer {
   struct Mesh {
     unsigned vao = 0, vbo = 0;
     int count = 0;
+    Vector3 centre{};  // of a sphere around it, in its own frame
+    float radius = 0;
+    Vector3 half{};  // half its size along each axis
   };
   struct Item {
     const MeshRenderer* renderer;
@@ -52,6 +56,8 @@ class SceneRenderer {
     Vector3 scale;  // the object's world scale, for surface markings in metres
     int material;
     float distance;  // from the camera, squared
+    Vector3 centre;  // of a sphere around it, in the world
+    float radius;
   };
   struct Frame {
     Matrix4x4 viewProj;
@@ -64,7 +70,7 @@ class SceneRenderer {
   void addWheel(const WheelCollider& wheel);
   const Mesh* meshFor(const MeshRenderer& r);
   const Mesh* model(const std::string& name);
-  Mesh upload(const void* vertices, int count);
+  Mesh upload(const ModelVertex* vertices, int count);
   void shadowPass(const Matrix4x4& lightViewProj);
   void drawItems(const Frame& frame);
   void drawItem(const Item& item);
@@ -75,7 +81,7 @@ class SceneRenderer {
   unsigned program_ = 0, depthProgram_ = 0, skyProgram_ = 0;
   int uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1,
       uAmbient_ = -1, uTextured_ = -1, uTex_ = -1, uLightViewProj_ = -1, uShadow_ = -1, uShadows_ = -1,
-      uEye_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1;
+      uEye_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1, uHalf_ = -1;
   int dModel_ = -1, dViewProj_ = -1;
   int sInvViewProj_ = -1, sEye_ = -1, sHorizon_ = -1, sZenith_ = -1, sSun_ = -1;
   std::array<Mesh, 6> meshes_{};
@@ -83,6 +89,7 @@ class SceneRenderer {
   Mesh wheel_{};
   unsigned skyVao_ = 0;
   unsigned shadowFbo_ = 0, shadowTex_ = 0;
+  unsigned grassTex_ = 0, grainTex_ = 0;
   unsigned mapFbo_ = 0, mapTex_ = 0, mapDepth_ = 0;
   int mapSize_ = 0;
   int drawn_ = 0;
@@ -91,6 +98,10 @@ class SceneRenderer {
   Vector3 eye_;
   Vector3 horizon_{0.75f, 0.85f, 0.95f};
   bool lit_ = false;
+  Matrix4x4 lightViewProj_;  // of the shadow map as last drawn
+  Vector3 shadowFocus_{1e9f, 0, 0};
+  long shadowFrame_ = 0;
+  bool shadowValid_ = false;
 };
 
 }  // namespace platform
