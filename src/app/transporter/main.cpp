@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
   if (!scenario.empty()) {
     app::ScenarioOptions o;
     o.assetsDir = settings.assetsDir;
+    o.dataDir = data;  // --data: a data folder kept after the run (to look at what it cached)
     o.trace = trace;
     app::ScenarioRunner runner(o);
     app::ScenarioResult r = runner.runFile(scenario);
