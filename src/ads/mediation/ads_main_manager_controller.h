@@ -24,6 +24,11 @@ class AdsMainManagerController {
   static void hide_Banner(platform::World&) {}
   static void loadReward_VideoAd(platform::World&) {}
   static void removeall_rewardevent() { videocomplete->clear(); }
+  // Start-up (the boot loader): the interstitial preloads of AdMob, Audience Network,
+  // Chartboost, IronSource, AppLovin and StartApp; the splash ad; whether the ad manager exists.
+  static void cacheStartupInterstitials(platform::World&) {}
+  static void Load_Splash_Ad(platform::World&) {}
+  static bool adManagerExists(platform::World&) { return false; }
 };
 
 }  // namespace MxtAdSdk

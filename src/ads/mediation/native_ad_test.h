@@ -7,6 +7,8 @@ namespace MxtAdSdk {
 class NativeAdTest {
  public:
   static inline platform::RunStatic<bool> native_Start{false};
+  // Some native ad has loaded in this run (the boot loader closes its panel at the timer).
+  static inline platform::RunStatic<bool> NativeLoaded{false};
 };
 
 }  // namespace MxtAdSdk

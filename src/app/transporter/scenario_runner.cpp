@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/transporter/scenario_hooks.h"
+#include "app/transporter/scenario_server_steps.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/type_registry.h"
@@ -48,7 +49,7 @@ std::string makeTempDir() {
 }  // namespace
 
 std::string stepKind(const json& step) {
-  static const char* modifiers[] = {"within", "equals", "value", "state"};
+  static const char* modifiers[] = {"within", "equals", "value", "state", "exists"};
   std::string kind;
   if (!step.is_object()) return kind;
   for (auto& [key, value] : step.items()) {
@@ -73,6 +74,9 @@ bool jsonMatches(const json& seen, const json& expected, double tolerance) {
   if (expected.is_boolean() && seen.is_number_integer()) return seen.get<int64_t>() == (expected.get<bool>() ? 1 : 0);
   return seen == expected;
 }
+
+ScenarioRunner::ScenarioRunner(ScenarioOptions options) : options_(std::move(options)) {}
+ScenarioRunner::~ScenarioRunner() = default;
 
 ScenarioResult ScenarioRunner::runFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -116,12 +120,16 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
     json setupJson = scenario.value("setup", json::object());
     platform::WorldOptions o;
     o.assetsDir = setupJson.contains("assets") ? setupJson["assets"].get<std::string>() : options_.assetsDir;
+    serverSteps_ = std::make_unique<ScenarioServerSteps>();
+    if (std::string error = serverSteps_->prepare(setupJson, file, o.assetsDir, dataDir); !error.empty())
+      throw Failure{error};
     o.dataDir = dataDir;
     if (setupJson.contains("settings")) o.settings = setupJson["settings"];
     world_ = std::make_unique<World>(std::move(o));
     if (options_.trace) world_->log().addSink(std::make_unique<platform::StreamLogSink>(stderr, true));
     world_->log().capture();
     ScenarioHooks::installWorld(*world_);
+    serverSteps_->attach(*world_);
     if (options_.worldReady) options_.worldReady(*world_);
     setup(setupJson, file);
     if (!scenario.contains("steps") || !scenario["steps"].is_array()) throw Failure{"\"steps\" must be a list"};
@@ -146,6 +154,7 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
     result.frames = world_->time().frameCount();
   }
   world_.reset();
+  serverSteps_.reset();
   if (ownData && !dataDir.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
@@ -169,7 +178,7 @@ void ScenarioRunner::setup(const json& s, const std::string& file) {
         std::string error = ScenarioHooks::setConfig(*world_, k, v);
         if (!error.empty()) throw Failure{"setup.config." + k + ": " + error};
       }
-    } else if (key != "settings" && key != "scene" && key != "assets") {
+    } else if (key != "settings" && key != "scene" && key != "assets" && !ScenarioServerSteps::isSetupKey(key)) {
       throw Failure{"unknown setup key '" + key + "'"};
     }
   }
@@ -325,10 +334,15 @@ std::string ScenarioRunner::check(const json& e) {
     return "";
   }
   if (key == "expect_scene") {
-    platform::Scene* s = world_->activeScene();
-    std::string seen = s ? s->name() : "(none)";
-    bool ok = s && (v.is_number_integer() ? s->buildIndex() == v.get<int>() : s->name() == v.get<std::string>());
-    return ok ? "" : "the active scene is '" + seen + "'";
+    // Loaded, also additively; with "value": false, not loaded.
+    bool loaded = false;
+    std::string seen;
+    for (const auto& scene : world_->loadedScenes()) {
+      seen += (seen.empty() ? "'" : ", '") + scene->name() + "'";
+      loaded = loaded || (v.is_number_integer() ? scene->buildIndex() == v.get<int>() : scene->name() == v.get<std::string>());
+    }
+    if (loaded == e.value("value", true)) return "";
+    return "the loaded scenes are " + (seen.empty() ? std::string("(none)") : seen);
   }
   if (key == "expect_active") {
     GameObject* g = resolvePath(v.get<std::string>(), false);
@@ -353,6 +367,7 @@ std::string ScenarioRunner::check(const json& e) {
   if (key == "expect_event") {
     return ScenarioHooks::hasEvent(*world_, v.get<std::string>()) ? "" : "no analytics event " + describeValue(v);
   }
+  if (auto seen = serverSteps_->check(*world_, key, e)) return *seen;
   throw Failure{"unknown expectation '" + key + "'"};
 }
 

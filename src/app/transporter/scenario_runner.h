@@ -36,9 +36,12 @@ struct ScenarioResult {
   int64_t frames = 0;
 };
 
+class ScenarioServerSteps;
+
 class ScenarioRunner {
  public:
-  explicit ScenarioRunner(ScenarioOptions options) : options_(std::move(options)) {}
+  explicit ScenarioRunner(ScenarioOptions options);
+  ~ScenarioRunner();
   ScenarioResult runFile(const std::string& path);
   ScenarioResult run(const nlohmann::json& scenario, const std::string& file);
 
@@ -56,6 +59,7 @@ class ScenarioRunner {
 
   ScenarioOptions options_;
   std::unique_ptr<platform::World> world_;
+  std::unique_ptr<ScenarioServerSteps> serverSteps_;  // the run's configuration server and files
 };
 
 // The key that names a step or an expectation ("click", "expect_text"), beside its modifiers
