@@ -11,10 +11,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "game/aircraft/wing.h"
+#include "game/aircraft/flight/wing.h"
 #include "platform/core/world.h"
 #include "platform/physics/mesh_collider.h"
-#include "platform/physics/physics_body.h"
+#include "platform/physics/backend/physics_body.h"
 #include "platform/physics/rigidbody.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/backend/physics_scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 

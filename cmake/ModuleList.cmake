@@ -3,7 +3,7 @@ set(TRANSPORTER_MODULE_DIRS
   platform/math platform/core platform/prefs platform/input platform/ui platform/audio
   platform/anim platform/physics platform/net platform/media platform/services platform/packages
   platform/render
-  game/flow game/transport game/hazards game/aircraft game/wheels
+  game/common game/flow game/transport game/hazards game/aircraft game/wheels
   ads/config ads/mediation ads/promo ads/consent ads/boot
   diagnostics)
 foreach(dir ${TRANSPORTER_MODULE_DIRS})

@@ -5,7 +5,8 @@
 
 function(transporter_module name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS;SOURCES" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A module's sources are every .cpp under its folder, its concept subfolders included.
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs AND NOT M_SOURCES)
     # Headers only (or a module still being started).
     add_library(${name} INTERFACE)

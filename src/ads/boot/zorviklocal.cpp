@@ -8,19 +8,22 @@
 #include "ads/config/network_handler.h"
 #include "ads/config/packed_files.h"
 #include "ads/config/panel_steps.h"
-#include "ads/config/picture_download.h"
 #include "ads/config/string_cipher.h"
 #include "ads/config/zorvik_ads.h"
 #include "ads/mediation/ads_main_manager_controller.h"
-#include "ads/mediation/full_inster_image_controller.h"
 #include "ads/mediation/native_ad_test.h"
+#include "ads/promo/full_inster_image_controller.h"
+#include "ads/promo/full_inster_image_saver.h"
+#include "ads/promo/house_ad_cache_names.h"
+#include "ads/promo/house_ad_picture_fetch.h"
+#include "ads/promo/house_ad_startup_hooks.h"
 #include "platform/anim/animator.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/net/reachability.h"
 #include "platform/net/web_client.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
 #include "platform/ui/screen.h"
@@ -30,10 +33,29 @@ namespace MxtAdSdk {
 
 namespace {
 constexpr int kMainMenuIndex = 4;
-constexpr int kHouseAdSceneIndex = 3;
 constexpr int kIconsOffAndroid = 10;
 
 std::string yesNo(bool value) { return value ? "True" : "False"; }
+
+// What the full-screen house ad asks of the boot loader when the player closes or taps it.
+const bool houseAdHooksInstalled = [] {
+  HouseAdStartupHooks hooks;
+  hooks.afterHouseAdDismissed = [](platform::World&) {
+    Zorviklocal* loader = Zorviklocal::Zorviklocal_ins->get();
+    if (*ZorvikAds::AD_DisableStartApp || *Zorviklocal::StartAppCalled) {
+      if (!*Zorviklocal::fbNativeCalled) {
+        Zorviklocal::fbNativeCalled = true;
+        if (loader) loader->laodfbantivead();
+      }
+    } else {
+      Zorviklocal::StartAppCalled = true;
+      if (loader) loader->ShowStartFun();
+    }
+  };
+  hooks.allowStartApp = [](platform::World&) { Zorviklocal::ShowstartAppFlag = std::string("yes"); };
+  HouseAdStartupHooks::install(std::move(hooks));
+  return true;
+}();
 }  // namespace
 
 void Zorviklocal::setBarSpeed(float speed) {
@@ -174,13 +196,7 @@ void Zorviklocal::update() {
   }
 }
 
-bool Zorviklocal::fullScreenHouseAdReady() {
-  // The first full-screen house-ad picture in the cache (package id + "%fullinster.png").
-  const auto& pictures = *ZorvikAds::arlistfullinster;
-  if (pictures.empty()) return false;
-  auto package = ZorvikAds::GetProductName(pictures.front());
-  return package && world().system<platform::DataPaths>().persistentFileExists(*package + "%fullinster.png");
-}
+bool Zorviklocal::fullScreenHouseAdReady() { return FuLLInster_ImageSaver::firstAvailable(); }
 
 void Zorviklocal::startupAds() {
   if (!*fourthcheck || *startupAdsDone) return;
@@ -205,8 +221,7 @@ void Zorviklocal::startupAds() {
       showPanel(panelhomead, false);
       admanagercreated = false;
       FullInster_ImageController::isLoadingScene = true;
-      AdsMainManagerController::hide_Banner(world());
-      world().sceneManager().loadScene(kHouseAdSceneIndex, platform::LoadMode::Additive);
+      world().sceneManager().loadScene(FullInster_ImageController::kSceneIndex, platform::LoadMode::Additive);
       world().time().setTimeScale(0);
     } else {
       world().log().info("startApp in else =============================");
@@ -260,8 +275,7 @@ void Zorviklocal::FullAd() {
     admanagercreated = false;
     FullInster_ImageController::isLoadingScene = true;
     world().log().info("HomeAd Called");
-    AdsMainManagerController::hide_Banner(world());
-    world().sceneManager().loadScene(kHouseAdSceneIndex, platform::LoadMode::Additive);
+    world().sceneManager().loadScene(FullInster_ImageController::kSceneIndex, platform::LoadMode::Additive);
   } else {
     laodfbantivead();
   }
@@ -301,15 +315,13 @@ platform::Routine Zorviklocal::cacheIcons() {
       continue;
     }
     tempaddpackage = *package;
-    const std::string name = tempaddpackage + ".png";
-    if (!paths.persistentFileExists(name)) {
-      PictureDownload download;
-      co_await downloadPictureToDataFolder(world(), url, name, download);
-      if (!download.ok()) {
-        world().log().info("Internet not connected-- couldnot find icon");
-        world().log().warning("icon " + url + " not cached: " + download.error);
-        co_return;
-      }
+    // A cached icon that decodes is kept; only http(s) is fetched; only a picture is written.
+    HouseAdPicture icon;
+    co_await fetchHouseAdPicture(world(), url, iconFileName(tempaddpackage), icon);
+    if (!icon.ok() || !icon.writeError.empty()) {
+      world().log().info("Internet not connected-- couldnot find icon");
+      world().log().warning("icon " + url + " not cached: " + (icon.ok() ? icon.writeError : icon.error));
+      co_return;
     }
     ++iterateicon;
   }

@@ -9,7 +9,7 @@
 #include "ads/config/utils_mxt_sdk.h"
 #include "platform/core/world.h"
 #include "platform/net/reachability.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
 
 namespace MxtAdSdk {

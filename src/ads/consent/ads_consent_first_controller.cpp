@@ -4,7 +4,7 @@
 #include "ads/config/panel_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 #include "platform/ui/image.h"
 
 namespace MxtAdSdk {

@@ -1,7 +1,10 @@
 // transporter: the game.
 //   transporter                              in a window when one can be opened, else headless
-//   transporter --headless [--until-scene S] [--max-seconds T]
+//   transporter --headless [--until-scene S] [--max-seconds T] [--press PATH]...
+//                                            (--press: presses that button once it is shown, in
+//                                            the order given; e.g. the consent screen's OK)
 //   transporter --headless --scenario FILE.json [--trace]
+//   transporter --scenario-help              the scenario language: setup keys, steps, expectations
 //   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]
 //   options of the window: --fullscreen, --max-seconds S (real seconds of a played run)
 //   --ui-trace FILE: a JSON line per change of the shown panels and pressable elements
@@ -16,9 +19,11 @@
 #include "app/transporter/game_settings.h"
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_runner.h"
+#include "app/transporter/scenario_table.h"
 #include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui.h"
 #ifdef TRANSPORTER_HAS_WINDOW
 #include "app/transporter/window/window_run.h"
 #endif
@@ -28,8 +33,9 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr,
                "transporter: %s\n"
-               "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S]\n"
+               "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S] [--press PATH]...\n"
                "       transporter --headless --scenario FILE.json [--trace]\n"
+               "       transporter --scenario-help\n"
                "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
                "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
                why);
@@ -42,7 +48,7 @@ bool sceneMatches(const platform::Scene* s, const std::string& want) {
 }
 
 int runHeadless(const app::GameSettings& settings, const std::string& untilScene, double maxSeconds, bool trace,
-                const std::string& uiTrace) {
+                const std::string& uiTrace, std::vector<std::string> presses) {
   platform::WorldOptions o = settings.worldOptions();
   platform::World world(std::move(o));
   world.log().addSink(std::make_unique<platform::StreamLogSink>(stderr, trace));
@@ -54,8 +60,16 @@ int runHeadless(const app::GameSettings& settings, const std::string& untilScene
     return 2;
   }
   if (!world.loadSceneNow(0)) return 1;
+  size_t nextPress = 0;
   while (world.time().unscaledTime() < maxSeconds && !world.quitRequested()) {
     world.frame();
+    // The buttons to press, one after the other, each once it can be pressed.
+    if (nextPress < presses.size() &&
+        world.system<platform::Ui>().press(presses[nextPress]) == platform::ClickResult::Clicked) {
+      std::fprintf(stderr, "transporter: pressed '%s' at %.2f s of game time\n", presses[nextPress].c_str(),
+                   world.time().unscaledTime());
+      ++nextPress;
+    }
     if (!untilScene.empty() && sceneMatches(world.activeScene(), untilScene)) {
       world.runFrames(30);
       std::fprintf(stderr, "transporter: reached scene '%s' (build index %d) at %.2f s of game time\n",
@@ -78,6 +92,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool headless = false, trace = false, fullscreen = false, maxSecondsGiven = false;
   std::string scenario, untilScene, assets, data, screenshot, uiTrace;
+  std::vector<std::string> presses;
   double maxSeconds = 120, at = -1;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -88,10 +103,15 @@ int main(int argc, char** argv) {
       }
       return args[++i];
     };
+    if (a == "--scenario-help") {
+      std::fputs(app::ScenarioTable::instance().help().c_str(), stdout);
+      return 0;
+    }
     if (a == "--headless") headless = true;
     else if (a == "--trace") trace = true;
     else if (a == "--scenario") scenario = value("--scenario");
     else if (a == "--until-scene") untilScene = value("--until-scene");
+    else if (a == "--press") presses.push_back(value("--press"));
     else if (a == "--max-seconds") {
       maxSeconds = std::atof(value("--max-seconds").c_str());
       maxSecondsGiven = true;
@@ -161,5 +181,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "transporter: this build has no window front end; running headless\n");
 #endif
   }
-  return runHeadless(settings, untilScene, maxSeconds, trace, uiTrace);
+  return runHeadless(settings, untilScene, maxSeconds, trace, uiTrace, std::move(presses));
 }

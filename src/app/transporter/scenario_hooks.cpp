@@ -1,6 +1,6 @@
 #include "app/transporter/scenario_hooks.h"
 
-#include "app/transporter/scenario_runner.h"
+#include "app/transporter/scenario_table.h"
 #include "ads/config/config_store_json.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"

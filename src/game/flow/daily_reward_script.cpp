@@ -1,6 +1,6 @@
 #include "game/flow/daily_reward_script.h"
 
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "game/flow/progress_store.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

@@ -5,8 +5,8 @@
 #include "ads/mediation/ads_fb_interstitial_controller.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/ads_manager_main_menu.h"
-#include "ads/mediation/full_inster_image_controller.h"
 #include "ads/mediation/native_ad_test.h"
+#include "ads/promo/full_inster_image_controller.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/flow/game_dialogs.h"
 #include "game/flow/time_controller.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/flow/welcome_reward.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/services/analytics_event.h"
+#include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "game/flow/global_scripts.h"
 #include "game/flow/mission_start.h"
 #include "game/flow/time_controller.h"
-#include "game/transport/scene_contract.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_contract.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "game/flow/game_dialogs.h"
-#include "game/transport/scene_contract.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_contract.h"
+#include "game/common/scene_objects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"

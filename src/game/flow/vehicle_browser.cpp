@@ -1,7 +1,7 @@
 #include "game/flow/vehicle_browser.h"
 
-#include "game/transport/scene_contract.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_contract.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"

@@ -1,7 +1,7 @@
 #include "game/flow/welcome_reward.h"
 
 #include "ads/config/zorvik_ads.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/transport/carcontrol.h"
 #include "game/transport/rotationfan.h"
-#include "game/transport/story_steps.h"
+#include "game/common/story_steps.h"
 #include "game/transport/tempo.h"
-#include "game/transport/vehicle_body.h"
+#include "game/common/vehicle_body.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -1,6 +1,6 @@
 #include "game/hazards/plane_fail.h"
 
-#include "game/aircraft/flight_system.h"
+#include "game/aircraft/flight/flight_system.h"
 #include "game/hazards/failed_panel.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"

@@ -1,6 +1,6 @@
 #include "game/hazards/under_attack.h"
 
-#include "game/transport/story_steps.h"
+#include "game/common/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/packages/minimap_controller.h"
 #include "platform/physics/collider.h"

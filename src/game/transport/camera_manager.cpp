@@ -1,6 +1,6 @@
 #include "game/transport/camera_manager.h"
 
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/transport/cameraswitching.h"
 
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/packages/chase_camera.h"
 

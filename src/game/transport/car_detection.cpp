@@ -2,7 +2,7 @@
 
 #include "game/transport/carcontrol.h"
 #include "game/transport/mission_dialogs.h"
-#include "game/transport/story_steps.h"
+#include "game/common/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

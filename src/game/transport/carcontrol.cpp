@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/transport/scene_contract.h"
-#include "game/transport/scene_objects.h"
+#include "game/common/scene_contract.h"
+#include "game/common/scene_objects.h"
 #include "game/transport/smooth_follow.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"

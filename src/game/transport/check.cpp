@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/transport/mission_dialogs.h"
-#include "game/transport/story_steps.h"
+#include "game/common/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

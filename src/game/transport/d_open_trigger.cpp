@@ -1,6 +1,6 @@
 #include "game/transport/d_open_trigger.h"
 
-#include "game/transport/story_steps.h"
+#include "game/common/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 

@@ -1,6 +1,6 @@
 #include "game/transport/parking_bar.h"
 
-#include "game/transport/story_steps.h"
+#include "game/common/story_steps.h"
 #include "platform/ui/image.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 // so fields may be changed at any time. A disabled collider, or one on an inactive object, is out
 // of the world and reports nothing.
 #include "platform/core/component.h"
-#include "platform/physics/collider_shape.h"
-#include "platform/physics/physics_pose.h"
+#include "platform/physics/backend/collider_shape.h"
+#include "platform/physics/backend/physics_pose.h"
 
 namespace platform {
 

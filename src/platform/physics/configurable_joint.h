@@ -4,7 +4,7 @@
 // `secondaryAxis`. Field changes take effect at the next physics step.
 #include "platform/core/component.h"
 #include "platform/core/object.h"
-#include "platform/physics/physics_joint.h"
+#include "platform/physics/backend/physics_joint.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/world_system.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/backend/physics_scene.h"
 #include "platform/physics/raycast_hit.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // "motor": {"targetVelocity": 90, "force": 50, "freeSpin": false}. Missing members keep their
 // value; an unknown member is a load error.
 #include "platform/core/field_codec.h"
-#include "platform/physics/physics_joint.h"
-#include "platform/physics/physics_wheel.h"
+#include "platform/physics/backend/physics_joint.h"
+#include "platform/physics/backend/physics_wheel.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/component.h"
 #include "platform/physics/force_mode.h"
-#include "platform/physics/physics_pose.h"
+#include "platform/physics/backend/physics_pose.h"
 
 namespace platform {
 

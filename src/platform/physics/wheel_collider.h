@@ -2,8 +2,8 @@
 // A wheel on the rigid body above it: a suspension ray from the wheel's object (plus center)
 // along the body's down axis, motor and brake torque, steering and tyre friction.
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_joint.h"
-#include "platform/physics/physics_wheel.h"
+#include "platform/physics/backend/physics_joint.h"
+#include "platform/physics/backend/physics_wheel.h"
 
 namespace platform {
 

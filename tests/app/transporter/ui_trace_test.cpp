@@ -1,10 +1,5 @@
 // The --ui-trace file as a driving script reads it: the real executable run headless on a small
 // assets folder whose screen is scaled, so that window pixels differ from canvas units.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,7 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-extern char** environ;
+#include "../../support/program_run.h"
+#include "../../support/temp_folder.h"
 
 namespace {
 
@@ -25,37 +21,13 @@ const std::string kAssets = std::string(TRANSPORTER_SOURCE_DIR) + "/tests/app/tr
 
 class UiTraceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ui-trace-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Runs the game headless with `args` after the assets and data options; its exit status.
   int run(const std::vector<std::string>& args) {
-    std::vector<std::string> store = {TRANSPORTER_PATH, "--headless", "--assets", kAssets, "--data",
-                                      (dir / "data").string()};
-    store.insert(store.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : store) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string errPath = (dir / "stderr.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, TRANSPORTER_PATH, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(rc, 0) << "cannot start " << TRANSPORTER_PATH;
-    if (rc != 0) return -1;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::ifstream in(errPath);
-    std::stringstream s;
-    s << in.rdbuf();
-    err = s.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> all = {"--headless", "--assets", kAssets, "--data", (dir / "data").string()};
+    all.insert(all.end(), args.begin(), args.end());
+    testsupport::ProgramRun r = testsupport::runProgram(TRANSPORTER_PATH, all, dir);
+    err = r.err;
+    return r.status;
   }
 
   std::vector<json> readTrace() const {
@@ -77,7 +49,8 @@ class UiTraceTest : public ::testing::Test {
     return nullptr;
   }
 
-  fs::path dir;
+  testsupport::TempFolder folder{"ui-trace-test"};
+  const fs::path& dir = folder.path();
   std::string err;
 };
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "aircraft_fixture.h"
-#include "game/aircraft/aircraft.h"
-#include "game/aircraft/engine.h"
-#include "game/aircraft/wing.h"
+#include "game/aircraft/flight/aircraft.h"
+#include "game/aircraft/flight/engine.h"
+#include "game/aircraft/flight/wing.h"
 #include "platform/input/input.h"
 #include "platform/physics/mesh_collider.h"
 

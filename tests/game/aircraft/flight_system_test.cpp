@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "aircraft_fixture.h"
-#include "game/aircraft/flight_system.h"
+#include "game/aircraft/flight/flight_system.h"
 
 namespace game::testing {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "aircraft_fixture.h"
-#include "game/aircraft/aircraft_body.h"
-#include "game/aircraft/ground_probe.h"
+#include "game/aircraft/flight/aircraft_body.h"
+#include "game/aircraft/flight/ground_probe.h"
 #include "platform/physics/mesh_collider.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/backend/physics_scene.h"
 
 namespace game::testing {
 namespace {

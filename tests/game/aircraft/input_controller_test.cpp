@@ -1,8 +1,8 @@
 // Input sources: clamping and inversion, per-query button edges, reflected fields, warnings.
 #include <gtest/gtest.h>
 
-#include "game/aircraft/flight_system.h"
-#include "game/aircraft/input_controller.h"
+#include "game/aircraft/flight/flight_system.h"
+#include "game/aircraft/controls/input_controller.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 

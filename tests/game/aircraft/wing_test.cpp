@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "aircraft_fixture.h"
-#include "game/aircraft/aerofoil.h"
-#include "game/aircraft/control_surface.h"
-#include "game/aircraft/ground_effect.h"
-#include "game/aircraft/wing.h"
-#include "platform/physics/physics_body.h"
+#include "game/aircraft/flight/aerofoil.h"
+#include "game/aircraft/flight/control_surface.h"
+#include "game/aircraft/flight/ground_effect.h"
+#include "game/aircraft/flight/wing.h"
+#include "platform/physics/backend/physics_body.h"
 
 #include <btBulletDynamicsCommon.h>
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/world.h"
 #include "platform/physics/hinge_joint.h"
-#include "platform/physics/physics_body.h"
+#include "platform/physics/backend/physics_body.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 

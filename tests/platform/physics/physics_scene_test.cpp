@@ -1,6 +1,6 @@
 // The simulation against closed-form physics: free fall, resting contact, motors, rays, triggers,
 // kinematic bodies and a wheeled car.
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/backend/physics_scene.h"
 
 #include <cmath>
 #include <algorithm>

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
-#include "platform/services/analytics_event.h"
-#include "platform/services/analytics_recorder.h"
-#include "platform/services/sandbox_facebook_app_events.h"
-#include "platform/services/sandbox_flurry.h"
+#include "platform/services/analytics/analytics_event.h"
+#include "platform/services/analytics/analytics_recorder.h"
+#include "platform/services/analytics/sandbox_facebook_app_events.h"
+#include "platform/services/analytics/sandbox_flurry.h"
 
 namespace platform {
 namespace {

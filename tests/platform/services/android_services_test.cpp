@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/services/movie_player.h"
-#include "platform/services/settings_package_manager.h"
-#include "platform/services/system_dialog.h"
-#include "platform/services/url_opener.h"
+#include "platform/services/android/movie_player.h"
+#include "platform/services/android/settings_package_manager.h"
+#include "platform/services/android/system_dialog.h"
+#include "platform/services/android/url_opener.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/services/sandbox_ad_config.h"
+#include "platform/services/ad_networks/sandbox_ad_config.h"
 
 namespace platform {
 namespace {

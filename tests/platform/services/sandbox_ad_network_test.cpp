@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/sandbox_ad_handle.h"
-#include "platform/services/sandbox_ad_network.h"
+#include "platform/services/ad_networks/sandbox_ad_handle.h"
+#include "platform/services/ad_networks/sandbox_ad_network.h"
 
 namespace platform {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/sandbox_admob.h"
-#include "platform/services/sandbox_applovin.h"
-#include "platform/services/sandbox_audience_network.h"
-#include "platform/services/sandbox_chartboost.h"
-#include "platform/services/sandbox_ironsource.h"
-#include "platform/services/sandbox_startapp.h"
-#include "platform/services/sandbox_unity_ads.h"
+#include "platform/services/ad_networks/sandbox_admob.h"
+#include "platform/services/ad_networks/sandbox_applovin.h"
+#include "platform/services/ad_networks/sandbox_audience_network.h"
+#include "platform/services/ad_networks/sandbox_chartboost.h"
+#include "platform/services/ad_networks/sandbox_ironsource.h"
+#include "platform/services/ad_networks/sandbox_startapp.h"
+#include "platform/services/ad_networks/sandbox_unity_ads.h"
 
 namespace platform {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-#include "platform/services/analytics_event.h"
-#include "platform/services/sandbox_ad_network.h"
-#include "platform/services/sandbox_admob.h"
+#include "platform/services/analytics/analytics_event.h"
+#include "platform/services/ad_networks/sandbox_ad_network.h"
+#include "platform/services/ad_networks/sandbox_admob.h"
 #include "platform/services/services.h"
 
 namespace platform {

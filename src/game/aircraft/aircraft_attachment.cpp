@@ -1,8 +1,0 @@
-#include "game/aircraft/aircraft_attachment.h"
-
-#include "platform/core/type_registry.h"
-
-using game::AircraftAttachment;
-REGISTER_COMPONENT(AircraftAttachment, platform::Component) {
-  t.field("Controllable", &AircraftAttachment::Controllable);
-}
