@@ -90,10 +90,8 @@ def main():
     convert(page("Your privacy", CONSENT_TEXT, tick_box(True)), p + "ConsentS2.jpg")
     convert(page("Privacy policy",
                  "Zorvik Games keeps your progress on this\n"
-                 "device only and sends no personal data of\n"
-                 "its own. Ad networks may use the device's\n"
-                 "advertising identifier if you agreed to it.\n"
-                 "The full text is below."), p + "PrivacyPanel.jpg")
+                 "device only. The full text:",
+                 ["-fill", "#0b1428", "-draw", "roundrectangle 40,262 984,504 14,14"]), p + "PrivacyPanel.jpg")
     convert(page("Withdraw consent",
                  "You can withdraw your consent to\n"
                  "personalised ads at any time.\n"
@@ -101,15 +99,15 @@ def main():
                  "longer chosen for you, and the consent\n"
                  "screen asks again on the next start."), p + "WithDrawpanel.jpg")
     convert(["-size", f"{W}x{H}", "xc:none",
-             "-fill", "#000000b0", "-draw", f"roundrectangle 40,380 {W - 40},540 24,24",
-             "-font", FONT, "-pointsize", "30", "-fill", "white", "-gravity", "south",
-             "-interline-spacing", "6", "-annotate", "+0+60",
+             "-fill", "#000000b0", "-draw", f"roundrectangle 40,24 {W - 40},150 24,24",
+             "-font", FONT, "-pointsize", "30", "-fill", "white", "-gravity", "north",
+             "-interline-spacing", "6", "-annotate", "+0+44",
              "Disclaimer: a game of make-believe. Drive safely in real life;\n"
              "the vehicles, places and brands in it are made up."], p + "Disclaimer.png")
     convert(["-size", f"{W}x{H}", "gradient:#fca311-#14213d",
              "-font", BOLD, "-pointsize", "110", "-fill", "white", "-gravity", "center",
-             "-annotate", "+0-40", "ZORVIK GAMES",
-             "-font", FONT, "-pointsize", "40", "-annotate", "+0+80", "more games from the makers of Transporter"],
+             "-annotate", "+0-90", "ZORVIK GAMES",
+             "-font", FONT, "-pointsize", "40", "-annotate", "+0+10", "more games from the makers of Transporter"],
             p + "UserSplash.jpg")
     os.makedirs(ICONS, exist_ok=True)
     for package, name, colour in GAMES:
