@@ -16,8 +16,7 @@ platform::Routine PrivacyTextGetter::loadContent() {
   co_await readPackedText(world(), PackedFiles::documentPath(world(), "UserContent.txt"), text, error, ok);
   if (ok) privacy_Content = std::move(text);
   else world().log().info("filenotfound");
-  platform::GameObject* splash = G_loadingsplash.get();
-  platform::Ref<platform::Image> image(splash ? splash->getComponent<platform::Image>() : nullptr);
+  platform::Ref<platform::Image> image = imageOf(G_loadingsplash);
   if (!image) co_return;
   bool shown = false;
   co_await showPackedPicture(world(), PackedFiles::pictureUrl(world(), "UserSplash.jpg"), image, shown);

@@ -128,8 +128,7 @@ platform::Routine Zorviklocal::loadingWords() {
 
 platform::Routine Zorviklocal::showDisclaimer() {
   imagePath = PackedFiles::pictureUrl(world(), "Disclaimer.png");
-  platform::GameObject* disclaimer = disclamerText.get();
-  platform::Ref<platform::Image> image(disclaimer ? disclaimer->getComponent<platform::Image>() : nullptr);
+  platform::Ref<platform::Image> image = imageOf(disclamerText);
   if (!image) co_return;
   bool shown = false;
   co_await showPackedPicture(world(), imagePath, image, shown);

@@ -11,11 +11,6 @@ namespace MxtAdSdk {
 
 namespace {
 constexpr int kLoadingSceneIndex = 1;
-
-platform::Ref<platform::Image> imageOf(const platform::Ref<platform::GameObject>& panel) {
-  platform::GameObject* g = panel.get();
-  return platform::Ref<platform::Image>(g ? g->getComponent<platform::Image>() : nullptr);
-}
 }  // namespace
 
 void AdsConsentFirstController::start() {

@@ -15,10 +15,6 @@ void InitializePanels::awake() {
 }
 
 platform::Routine InitializePanels::loadPages() {
-  auto imageOf = [](const platform::Ref<platform::GameObject>& page) {
-    platform::GameObject* g = page.get();
-    return platform::Ref<platform::Image>(g ? g->getComponent<platform::Image>() : nullptr);
-  };
   bool shown = false;
   world().log().info(imagePath1);
   co_await showPackedPicture(world(), imagePath1, imageOf(PrivacyPanel), shown);
