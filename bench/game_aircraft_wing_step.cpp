@@ -56,7 +56,7 @@ static void BM_WingModelStep(benchmark::State& state) {
   long steps = 0;
   for (auto _ : state) {
     for (auto* w : wings) w->applyForces(body);
-    body.bulletBody()->clearForces();
+    body.clearForces();
     ++steps;
   }
   state.counters["allocs_per_step"] =

@@ -1,12 +1,18 @@
-// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config diagnostics
+// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config ads_mediation diagnostics
 // Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
 // SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
 // runs on the renderer's threads), and the CPU time per frame of the game logic alone.
+// Every scene of assets/build.json is measured, in build order; TRANSPORTER_BENCH_ASSETS names
+// another assets folder (an older copy, to compare two versions of the scenes in one session).
 // Under Xvfb give it -noreset (xvfb-run -s "-screen 0 1280x720x24 -noreset"): otherwise the X
 // server resets whenever the last window closes, and the next run's window finds no display.
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +21,23 @@
 
 namespace {
 
-const char* const kScenes[] = {"MainMenu", "Final", "VehicleTemplate", "PlaneMission", "level1"};
+std::string assetsDir() {
+  const char* other = std::getenv("TRANSPORTER_BENCH_ASSETS");
+  return other && *other ? std::string(other) : std::string(TRANSPORTER_SOURCE_DIR) + "/assets";
+}
+
+// The scene names of the build, in build order.
+const std::vector<std::string>& buildScenes() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    std::ifstream in(assetsDir() + "/build.json");
+    const auto build = nlohmann::json::parse(in, nullptr, false);
+    if (build.is_object() && build.contains("scenes"))
+      for (const auto& scene : build["scenes"]) out.push_back(scene.value("name", ""));
+    return out;
+  }();
+  return names;
+}
 
 struct Run {
   std::unique_ptr<platform::World> world;
@@ -25,7 +47,7 @@ struct Run {
 bool open(Run& run, benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
   platform::WorldOptions o;
-  o.assetsDir = std::string(TRANSPORTER_SOURCE_DIR) + "/assets";
+  o.assetsDir = assetsDir();
   run.world = std::make_unique<platform::World>(std::move(o));
   for (const char* key : {"RateUsPanelCheck", "CurrentLevel", "LevelOpen"}) run.world->prefs().setInt(key, 1);
   platform::WindowOptions w;
@@ -37,7 +59,7 @@ bool open(Run& run, benchmark::State& state) {
     state.SkipWithError(e.what());
     return false;
   }
-  const char* scene = kScenes[state.range(0)];
+  const std::string& scene = buildScenes().at(static_cast<std::size_t>(state.range(0)));
   state.SetLabel(scene);
   if (!run.world->loadSceneNow(scene)) {
     state.SkipWithError("the scene does not load");
@@ -56,7 +78,10 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());  // frames
 }
-BENCHMARK(BM_WindowFrame)->DenseRange(0, 4)->UseRealTime()->Unit(benchmark::kMillisecond);
+void everyScene(benchmark::internal::Benchmark* b) {
+  for (std::size_t i = 0; i < buildScenes().size(); ++i) b->Arg(static_cast<int>(i));
+}
+BENCHMARK(BM_WindowFrame)->Apply(everyScene)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_GameLogicFrame(benchmark::State& state) {
   Run run;
@@ -65,7 +90,7 @@ void BM_GameLogicFrame(benchmark::State& state) {
   for (auto _ : state) run.world->frame();
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GameLogicFrame)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameLogicFrame)->Apply(everyScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

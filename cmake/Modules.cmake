@@ -3,19 +3,25 @@
 # transporter_link() links the transitive closure of modules, since object files of an OBJECT
 # library are only linked into targets that name it directly.
 
+#
+# transporter_module(name DEPS module... LIBS library... PUBLIC_LIBS library...)
+#   DEPS: the modules this one may include and call (the allowed edges: docs/ARCHITECTURE.md).
+#   LIBS: third-party libraries of its implementation, linked PRIVATE: their headers reach only
+#         this module's own sources (the programs still link them).
+#   PUBLIC_LIBS: libraries whose types its public headers use (nlohmann_json only).
 function(transporter_module name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;LIBS;PUBLIC_LIBS;SOURCES" ${ARGN})
   # A module's sources are every .cpp under its folder, its concept subfolders included.
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs AND NOT M_SOURCES)
     # Headers only (or a module still being started).
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_LIBS})
+    target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_PUBLIC_LIBS} ${M_LIBS})
   else()
     add_library(${name} OBJECT ${srcs} ${M_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
+    target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_PUBLIC_LIBS} PRIVATE ${M_LIBS})
   endif()
   set_property(GLOBAL PROPERTY TRANSPORTER_DEPS_${name} "${M_DEPS}")
   set_property(GLOBAL APPEND PROPERTY TRANSPORTER_ALL_MODULES ${name})

@@ -25,11 +25,15 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import models  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 VISUAL = "Visual"
 MARK = "scene_visuals.py"
 LEVEL_SCENES = ["level%d" % n for n in range(1, 16)] + [
-    "Final", "final", "The City 1", "The City 2", "The City 3", "The City 6", "PlaneMission"]
+    "Final", "final", "The City 1", "The City 2", "The City 3", "The City 6", "PlaneMission",
+    "Horse1", "Horse2", "Horse3"]
 
 SKY = [0.53, 0.72, 0.9, 1]
 CAMERA_DEFAULT = [0.19, 0.30, 0.47, 1]  # a camera's background when the scene gives none
@@ -125,6 +129,48 @@ def shape(primitive, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=None):
             "scale": list(scale), "rotation": rotation}
 
 
+# The models the visuals name, by name: their parts (written to assets/models by main()).
+MODELS = {}
+
+
+def num(v):
+    return ("%g" % round(v, 2)).replace("-", "m").replace(".", "p")
+
+
+def model_name(kind, *sizes):
+    return "_".join([kind] + [num(v) for v in sizes])
+
+
+def model(name, parts, color=(1, 1, 1, 1), position=(0, 0, 0), scale=(1, 1, 1), rotation=None,
+          material=None, shadows=True):
+    """A shape that draws the model `name` (made of `parts`); scale (1, 1, 1) draws it in metres."""
+    MODELS.setdefault(name, parts)
+    s = shape("cube", color, position, scale, rotation)
+    s["model"] = name
+    if material:
+        s["material"] = material
+    if not shadows:
+        s["shadows"] = False
+    return s
+
+
+def surface(obj, material):
+    """The object's own unit cube, drawn with a surface material and casting no shadow."""
+    s = shape("cube", [1, 1, 1, 1], (0, 0, 0), obj.get("scale", [1, 1, 1]))
+    s["material"] = material
+    s["shadows"] = False
+    return [s]
+
+
+CAR_KINDS = ["sedan", "jeep", "hatchback", "limousine"]
+
+
+def car_model(index, wheels, offset_y, colour):
+    kind = CAR_KINDS[index % len(CAR_KINDS)]
+    name = "car_" + kind + ("_wheels" if wheels else "")
+    return model(name, models.car(kind, wheels), colour, (0, offset_y, 0))
+
+
 def own(obj, primitive, color):
     """The object's own scale is the shape's size (a unit shape on the object)."""
     return [shape(primitive, color, (0, 0, 0), obj.get("scale", [1, 1, 1]))]
@@ -191,7 +237,9 @@ def buildings(name):
         h = 6 + seed % 18
         x = -30 + (i % 3) * 30
         z = -15 + (i // 3) * 30
-        out.append(shape("cube", BUILDING[(seed >> 8) % len(BUILDING)], (x, h / 2, z), (14, h, 14)))
+        colour = BUILDING[(seed >> 8) % len(BUILDING)]
+        out.append(model(model_name("building", 14, h, 14, (seed >> 8) % len(BUILDING)),
+                         models.building(14, h, 14, colour[:3]), position=(x, 0, z)))
     return out
 
 
@@ -218,7 +266,16 @@ def person(colour, obj=None, collider=None, height=1.8):
     return [shape("capsule", colour, (0, height / 2, 0), (0.6, height / 2, 0.6))]
 
 
-def looks(obj, path):
+def figure(kind, obj, collider):
+    """A standing figure with its feet on the bottom of the collider (or at the origin)."""
+    foot = 0.0
+    if collider:
+        c, s = scaled(obj, collider)
+        foot = c[1] - s[1] / 2
+    return [model(kind, getattr(models, kind)(), position=(0, foot, 0))]
+
+
+def looks(obj, path, parent_obj=None, frame=None):
     """What `obj` (at `path`, a list of names) shows: a list of shapes in the object's own
     unscaled frame, a zone mark ("mark", colour), or nothing."""
     name = obj.get("name", "")
@@ -226,77 +283,91 @@ def looks(obj, path):
     parent = path[-2] if len(path) > 1 else ""
     box = box_collider(obj)
     solid = box_collider(obj, solid_only=True)
+    size = obj.get("scale", [1, 1, 1])
+    driven = parent_obj is not None and has_component(parent_obj, "VehicleDrive")
 
     if name == "Ground" and len(path) == 1:
-        return own(obj, "cube", GRASS)
-    if name in ("Body", "Copy") or base == "Copy":
-        return own(obj, "cube", CAR_COLOURS[car_index(path) % len(CAR_COLOURS)])
+        return surface(obj, "grass")
+    if name == "Body" and parent_obj is not None:
+        # The whole car, its origin on the car's own; the drive's wheel colliders bring the wheels.
+        offset = -obj.get("position", [0, 0, 0])[1]
+        return [car_model(car_index(path), not driven, offset, CAR_COLOURS[car_index(path) % len(CAR_COLOURS)])]
+    if name == "Copy" or base == "Copy":
+        return [car_model(car_index(path), True, -0.7, CAR_COLOURS[car_index(path) % len(CAR_COLOURS)])]
     if name == "Cabin":
-        c = CAR_COLOURS[car_index(path) % len(CAR_COLOURS)]
-        return own(obj, "cube", [c[0] * 0.55 + 0.1, c[1] * 0.55 + 0.12, c[2] * 0.55 + 0.18, 1])
+        return []
     if name == "Cab":
-        return own(obj, "cube", TRUCK_CAB)
+        return [model(model_name("transporter_cab", *size), models.transporter_cab(*size), TRUCK_CAB)]
     if re.fullmatch(r"Truck_Color\d+\(Clone\)", name) and solid:
         c, s = scaled(obj, solid)
-        bed = [0, c[1] - s[1] / 2 + 0.6, c[2] - s[2] * 0.1]
-        return ([shape("cube", TRUCK_BED, bed, (s[0], 0.8, s[2] * 0.8))] +
-                [dict(w, position=[w["position"][0], 0.45, w["position"][2] + c[2]]) for w in wheels(s[2], s[0], axles=3)])
+        return [model(model_name("transporter_chassis", s[2], s[0]), models.transporter_chassis(s[2], s[0]),
+                      position=(0, 0, c[2]))]
+    if name == "Trailer" and re.fullmatch(r"Truck_Color\d+\(Clone\)", parent) and "scale" not in obj:
+        return [model("two_deck_trailer", models.two_deck_trailer())]
     if name in ("ArmyTruck", "DummyTruck") and solid:
-        has_wheels = any(base_name(k.get("name", "")) == "Wheel" for k in obj.get("children", []))
-        return truck_shapes(*scaled(obj, solid), ARMY, [0.28, 0.34, 0.18, 1], with_wheels=not has_wheels)
+        c, s = scaled(obj, solid)
+        wheels_too = not has_component(obj, "VehicleDrive")
+        return [model(model_name("army_truck" + ("_wheels" if wheels_too else ""), s[2], s[0]),
+                      models.army_truck(s[2], s[0], s[1], wheels=wheels_too), position=(0, c[1] - s[1] / 2 - 0.1, c[2]))]
     if base == "Wheel":
+        if driven:
+            return []
         return [shape("cylinder", TYRE, (0, 0, 0), (1, 0.2, 1), [0, 0, 90])]
     if base in ("Trailer",) and "scale" in obj:
         return own(obj, "cube", TRUCK_BED)
+    if name == "Fuselage" and parent.startswith("Plane"):
+        k = [size[0] / 1.2, size[1] / 1.2, size[2] / 6.0]
+        return [model(model_name("arcade_plane", *size), models.stretched(models.arcade_plane(), *k), ARROW)]
+    if name == "Wings" and parent.startswith("Plane"):
+        return []
     if name == "Fuselage":
-        return own(obj, "cube", PLANE_BODY)
+        return [model("jet_fuselage", models.jet_fuselage(), scale=size)]
     if name == "Wings":
-        return own(obj, "cube", PLANE_WING)
+        return [model("jet_wings", models.jet_wings(), scale=size)]
     if name == "Platform" and parent.startswith("Lift"):
-        return own(obj, "cube", LIFT)
+        return [model(model_name("lift_platform", *size), models.lift_platform(size))]
     if base in ("LiftFront", "LiftBack"):
-        if "scale" in obj:
-            return own(obj, "cube", LIFT_GATE)
-        return [shape("cube", LIFT_GATE, (0, 0, 0), (4, 2, 0.2))]
+        gate_size = size if "scale" in obj else [4, 2, 0.2]
+        return [model(model_name("lift_gate", *gate_size), models.gate(gate_size, LIFT_GATE))]
     if name == "Lift" and has_component(obj, "check"):
-        return [shape("cube", LIFT, (0, 0.1, 0), (4, 0.2, 6))]
+        return [model("lift_platform_4_0p2_6", models.lift_platform([4, 0.2, 6]), position=(0, 0.1, 0))]
     if base in ("Carlifter",):
-        return [shape("cube", LIFT, (0, 0.1, 0), (4, 0.2, 6))]
+        return [model("lift_platform_4_0p2_6", models.lift_platform([4, 0.2, 6]), position=(0, 0.1, 0))]
     if base == "Deck" and solid:
-        return collider_box(obj, solid, STEEL)
+        c, s = scaled(obj, solid)
+        ground = frame.box(c, s)[0][1] if frame else 0
+        return [model(model_name("deck", *s, ground), models.deck(s, ground), position=c)]
     if base == "Barrier" and "scale" in obj:
-        return own(obj, "cube", BARRIER)
+        return [model(model_name("barrier", *size), models.barrier(size))]
     if base == "Mast" and solid:
         return collider_box(obj, solid, STEEL)
     if base in ("Door", "PrisonDoor"):
-        return [shape("cube", DOOR, (0, 1.5, 0), (3, 3, 0.2))]
+        return [model("door_3_3_0p2", models.door([3, 3, 0.2], DOOR), position=(0, 1.5, 0))]
     if name == "LiftDoor":
-        return [shape("cube", DOOR, (0, 0, 0), (4, 2, 0.2))]
+        return [model("door_4_2_0p2", models.door([4, 2, 0.2], DOOR))]
     if name == "GarageDoor":
-        return [shape("cube", DOOR, (0, 0, 0), (6, 4, 0.3))]
+        return [model("door_6_4_0p3", models.door([6, 4, 0.3], [0.55, 0.58, 0.62]))]
     if name == "Gate":
-        return [shape("cube", STEEL, (0, 1.5, 0), (4, 3, 0.3))]
+        return [model("gate_4_3_0p3", models.gate([4, 3, 0.3], [0.5, 0.55, 0.6]), position=(0, 1.5, 0))]
     if name == "BottomPlank":
         return [shape("cube", DOOR, (0, 0.05, 0), (3, 0.1, 1.5))]
     if name == "Bus" and has_component(obj, "CharterScript"):
-        return [shape("cube", BUS, (0, 1.8, 0), (2.5, 2.8, 10))] + [
-            dict(w, position=[w["position"][0], 0.45, w["position"][2]]) for w in wheels(10, 2.5)]
+        return [model("bus", models.bus(), BUS)]
     if parent == "Scenery" and base in ("Lvl", "Level", "City", "TexMov", "Col"):
         return buildings(name)
     if name in ("Blast", "SideFire"):
         return [shape("sphere", FIRE, (0, 1, 0), (4, 4, 4))]
     if name == "Arrow":
-        return [shape("cube", ARROW, (0, 0, 0.3), (0.35, 0.2, 1.4)),
-                shape("cube", ARROW, (0, 0, 1.0), (0.9, 0.2, 0.35))]
+        return [model("arrow", models.arrow())]
     # People: soldiers, enemies and prisoners (a group of them, whose members the game reaches by
     # their place among its children, stays without a shape of its own).
     leaf = not obj.get("children")
     if leaf and base in ("Soldier", "SoldierDummy", "DummySoldier", "PlayerSol", "SoldierFigure"):
-        return person(SOLDIER, obj, solid)
+        return figure("soldier", obj, solid)
     if leaf and base == "Enemy" and parent == "Story":
-        return person(ENEMY)
+        return figure("enemy", obj, None)
     if leaf and re.fullmatch(r"P\d+", name):
-        return person(PRISONER, obj, solid)
+        return figure("prisoner", obj, solid)
     if leaf and re.fullmatch(r"D\d+", name) and parent == "Seated":
         return [shape("capsule", PRISONER, (0, 0, 0), (0.5, 0.55, 0.5))]
     # Zones the player must find.
@@ -352,9 +423,14 @@ def visual_object(s, obj_scale):
         child["rotation"] = s["rotation"]
     if scale != [1, 1, 1]:
         child["scale"] = scale
-    child["components"] = [{"type": "MeshRenderer", "primitive": s["primitive"], "color": s["color"]}]
-    if s["color"][3] < 1:
-        child["components"][0]["castShadows"] = False
+    renderer = {"type": "MeshRenderer", "primitive": s["primitive"], "color": s["color"]}
+    if s.get("model"):
+        renderer["model"] = s["model"]
+    if s.get("material"):
+        renderer["material"] = s["material"]
+    if s["color"][3] < 1 or s.get("shadows") is False:
+        renderer["castShadows"] = False
+    child["components"] = [renderer]
     return child
 
 
@@ -396,17 +472,17 @@ def mark_shape(obj, frame, colour, surfaces):
 def dress(objects):
     surfaces = solids(objects)
 
-    def walk(objs, frame, path, in_ui):
+    def walk(objs, frame, path, in_ui, parent=None):
         for o in objs:
             p = path + [o.get("name", "")]
             f = frame.child(o)
             ui = in_ui or has_component(o, "Canvas") or has_component(o, "RectTransform")
             if not ui:
-                walk(o.get("children", []), f, p, ui)
+                walk(o.get("children", []), f, p, ui, o)
                 if not draws(o):
-                    add(o, looks(o, p), f)
+                    add(o, looks(o, p, parent, f), f)
             elif o.get("children"):
-                walk(o["children"], f, p, ui)
+                walk(o["children"], f, p, ui, o)
 
     def add(o, what, frame):
         if isinstance(what, tuple):
@@ -417,6 +493,16 @@ def dress(objects):
         o.setdefault("children", []).extend(visual_object(s, scale) for s in what)
 
     walk(objects, Frame(), [], False)
+
+
+def surfaces_of_own(objs):
+    """The ground and the runway that a scene draws itself get their surfaces."""
+    for o in objs:
+        material = {"Ground": "grass", "Runway": "runway"}.get(o.get("name"))
+        for c in o.get("components", []):
+            if material and c.get("type") == "MeshRenderer":
+                c["material"] = material
+                c["castShadows"] = False
 
 
 def has_light(objs):
@@ -441,6 +527,7 @@ def visualised(scene):
     if not has_light(objs):
         objs.insert(1 if objs and objs[0].get("name") == "Main Camera" else 0, json.loads(json.dumps(SUN)))
     sky(objs)
+    surfaces_of_own(objs)
     dress(objs)
     text_colours(out)
     return out
@@ -499,6 +586,41 @@ def with_text_colours(scene):
     return out
 
 
+def write_models(root, check):
+    """Writes the model files the visuals name (and removes those no visual names any more);
+    with check, changes nothing and returns those that are missing or out of date."""
+    folder = os.path.join(root, "assets", "models")
+    stale = []
+    wanted = set()
+    for name in sorted(MODELS):
+        path = os.path.join(folder, name + ".model.json")
+        wanted.add(os.path.basename(path))
+        text = json.dumps({"comment": "made by scripts/scene_visuals.py from scripts/models.py",
+                           "parts": MODELS[name]}, indent=None, separators=(",", ":")) + "\n"
+        text = text.replace('},{"shape"', '},\n{"shape"')
+        try:
+            with open(path) as f:
+                same = f.read() == text
+        except FileNotFoundError:
+            same = False
+        if same:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, root))
+            continue
+        os.makedirs(folder, exist_ok=True)
+        with open(path, "w") as f:
+            f.write(text)
+    if os.path.isdir(folder):
+        for old in sorted(os.listdir(folder)):
+            if old.endswith(".model.json") and old not in wanted:
+                if check:
+                    stale.append(os.path.join("assets", "models", old))
+                else:
+                    os.remove(os.path.join(folder, old))
+    return stale
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--check", action="store_true",
@@ -520,6 +642,7 @@ def main():
             json.dump(dressed, f, indent=1)
             f.write("\n")
         print("dressed " + rel)
+    stale += write_models(args.root, args.check)
     if stale:
         print("scenes without their visuals (run scripts/scene_visuals.py): " + ", ".join(stale),
               file=sys.stderr)

@@ -134,7 +134,7 @@ def loading_scene():
              "panelhomead": "Canvas/HomeAdPanel", "load_Text": "Canvas/LoadingText",
              "panelNative": "Canvas/PanelNative", "adtext": "Canvas/AdText", "fbDisable": "Canvas/FbDisable"}]),
         obj("PrivacyText", components=[{"type": "PrivacyTextGetter", "G_loadingsplash": "Canvas/Splash"}]),
-        obj("GifHandler", active=False, components=[{"type": "FuLLInster_ImageSaver"}, {"type": "MyGifHandler"}]),
+        obj("GifHandler", active=False),
         obj("Canvas", components=[{"type": "Canvas", "sortingOrder": 0}, full()], children=[
             obj("Background", components=[full(), image(DARK)]),
             obj("Title", components=[rect([0, 140], [900, 110]), text("TRANSPORTER", 72, [0.988, 0.639, 0.067, 1])]),

@@ -15,6 +15,7 @@
 #include "ads/promo/full_inster_image_controller.h"
 #include "ads/promo/full_inster_image_saver.h"
 #include "ads/promo/house_ad_cache_names.h"
+#include "ads/promo/house_ad_loaders.h"
 #include "ads/promo/house_ad_picture_fetch.h"
 #include "ads/promo/house_ad_startup_hooks.h"
 #include "platform/anim/animator.h"
@@ -209,6 +210,8 @@ void Zorviklocal::startupAds() {
   AdsMainManagerController::cacheStartupInterstitials(world());
   admanagercreated = true;
   showPanel(GifHandlerObj, true);
+  // The full-screen picture saver and the GIF handler, once per run.
+  HouseAdLoaders::start(world());
   if (NetConnected) {
     if (*ZorvikAds::AD_NativePopupFlag) {
       showPanel(NativePopup, true);

@@ -4,8 +4,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include <pugixml.hpp>
-
 #include "ads/config/a_game_utils.h"
 #include "ads/config/ad_ids.h"
 #include "ads/config/ad_network_keys.h"
@@ -13,6 +11,7 @@
 #include "ads/config/config_environment.h"
 #include "ads/config/utils_mxt_sdk.h"
 #include "ads/config/zorvik_ads.h"
+#include "platform/xml/xml_document.h"
 
 namespace MxtAdSdk {
 namespace {
@@ -92,11 +91,11 @@ std::optional<int32_t> parseInt32(std::string_view v) {
 // One `IDs` element: attribute access by the rules of the document.
 class Element {
  public:
-  Element(pugi::xml_node node, const LineIndex& lines, ConfigDocumentParser::Mode mode,
+  Element(const platform::XmlElement& node, const LineIndex& lines, ConfigDocumentParser::Mode mode,
           std::vector<ConfigIssue>& issues)
       : node_(node), lines_(lines), mode_(mode), issues_(issues) {
     // One sorted index per element: documents carry hundreds of attributes.
-    for (auto a : node.attributes()) index_.emplace_back(a.name(), a.value());
+    for (const auto& a : node.attributes) index_.emplace_back(a.name, a.value.c_str());
     std::sort(index_.begin(), index_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   }
 
@@ -148,19 +147,16 @@ class Element {
     if (mode_ == ConfigDocumentParser::Mode::CollectAll) record(kind, attribute, what);
   }
 
-  pugi::xml_node node() const { return node_; }
-
  private:
   void record(ConfigIssue::Kind kind, const char* attribute, const std::string& what) {
-    int line = lines_.attributeLine(node_.offset_debug() < 0 ? 0 : static_cast<size_t>(node_.offset_debug()),
-                                    attribute ? attribute : "");
+    int line = lines_.attributeLine(node_.offset < 0 ? 0 : static_cast<size_t>(node_.offset), attribute ? attribute : "");
     if (kind == ConfigIssue::Kind::MissingRequired) {
-      line = lines_.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, node_.offset_debug())));
+      line = lines_.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, node_.offset)));
     }
     issues_.push_back({kind, line, attribute ? attribute : "", what});
   }
 
-  pugi::xml_node node_;
+  const platform::XmlElement& node_;
   std::vector<std::pair<std::string_view, const char*>> index_;
   const LineIndex& lines_;
   ConfigDocumentParser::Mode mode_;
@@ -446,29 +442,6 @@ std::string_view banner(XML kind) {
   return {};
 }
 
-// Duplicate attribute names make a document not well-formed; the XML reader does not check.
-// Walks the tree without recursion, so deep nesting cannot exhaust the stack.
-std::optional<std::string> duplicateAttribute(const pugi::xml_document& doc) {
-  std::vector<std::string_view> names;
-  pugi::xml_node n = doc.first_child();
-  while (n) {
-    if (n.type() == pugi::node_element && n.first_attribute() && n.first_attribute().next_attribute()) {
-      names.clear();
-      for (auto a : n.attributes()) names.emplace_back(a.name());
-      std::sort(names.begin(), names.end());
-      auto d = std::adjacent_find(names.begin(), names.end());
-      if (d != names.end()) return std::string(*d);
-    }
-    if (n.first_child()) {
-      n = n.first_child();
-      continue;
-    }
-    while (n && !n.next_sibling()) n = n.parent();
-    if (n) n = n.next_sibling();
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<std::string> ConfigDocumentParser::firstError() const {
@@ -486,31 +459,30 @@ bool ConfigDocumentParser::parse(std::string_view text) {
     return false;
   };
 
-  pugi::xml_document doc;
-  // Document type declarations are parsed only to be refused: no entity of the document's
-  // own is ever expanded.
-  auto result = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype,
-                                pugi::encoding_utf8);
-  if (!result) {
-    int line = result.offset >= 0 ? lines.lineOf(static_cast<size_t>(result.offset)) : 0;
-    return notWellFormed(line, std::string("not well-formed XML: ") + result.description());
-  }
-  int roots = 0;
-  for (auto n : doc.children()) {
-    if (n.type() == pugi::node_doctype) {
-      return notWellFormed(lines.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, n.offset_debug()))),
-                           "document type declarations are not accepted");
+  platform::XmlDocument doc;
+  if (!doc.read(text)) {
+    using Fault = platform::XmlDocument::Fault;
+    switch (doc.fault()) {
+      case Fault::NotWellFormed: {
+        int line = doc.faultOffset() >= 0 ? lines.lineOf(static_cast<size_t>(doc.faultOffset())) : 0;
+        return notWellFormed(line, "not well-formed XML: " + doc.faultText());
+      }
+      case Fault::DocumentType:
+        return notWellFormed(lines.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, doc.faultOffset()))),
+                             "document type declarations are not accepted");
+      case Fault::RootCount:
+        return notWellFormed(0, "not well-formed XML: more than one root element");
+      case Fault::DuplicateAttribute:
+        return notWellFormed(0, "not well-formed XML: attribute \"" + doc.faultText() + "\" appears twice in one element");
+      case Fault::None:
+        break;
     }
-    if (n.type() == pugi::node_element) ++roots;
-  }
-  if (roots != 1) return notWellFormed(0, "not well-formed XML: more than one root element");
-  if (auto dup = duplicateAttribute(doc)) {
-    return notWellFormed(0, "not well-formed XML: attribute \"" + *dup + "\" appears twice in one element");
   }
 
   writeLog(banner(*xmltype));
   try {
-    for (auto node : doc.document_element().children("IDs")) {
+    for (const platform::XmlElement& node : doc.rootChildren()) {
+      if (node.name != "IDs") continue;
       Element e(node, lines, mode_, issues_);
       if (mode_ == Mode::CollectAll) checkHouseAdUrls(e);
       readElement(e);

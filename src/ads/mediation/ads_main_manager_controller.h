@@ -2,6 +2,8 @@
 // The mediation controller as the game reaches it: banner and rewarded-video requests, the
 // video-completed and cross-button events, and whether a native ad panel is on screen. The
 // networks are not in this build yet: requests do nothing and no event is raised by them.
+#include <string>
+
 #include "platform/core/run_static.h"
 #include "platform/core/signal.h"
 
@@ -29,6 +31,8 @@ class AdsMainManagerController {
   static void cacheStartupInterstitials(platform::World&) {}
   static void Load_Splash_Ad(platform::World&) {}
   static bool adManagerExists(platform::World&) { return false; }
+  // The first network of the native-ad list for a panel's tag.
+  static std::string Get_Native_Priority(platform::World& world, const std::string& tag);
 };
 
 }  // namespace MxtAdSdk

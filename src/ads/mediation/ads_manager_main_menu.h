@@ -1,5 +1,7 @@
 #pragma once
 // The AdMob banners as the menus reach them. Not in this build yet: the calls do nothing.
+#include <string>
+
 #include "platform/core/run_static.h"
 
 namespace platform {
@@ -14,6 +16,7 @@ class AdsManagerMainMenu {
 
   static void request_smart_banner(platform::World&) {}
   static void hidebanner(platform::World&) {}
+  static void request_Big_banner(platform::World&, const std::string& bannerKey) {}
 };
 
 }  // namespace MxtAdSdk

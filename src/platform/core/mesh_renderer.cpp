@@ -56,7 +56,9 @@ REGISTER_COMPONENT(MeshRenderer, Component) {
   t.field("primitive", &MeshRenderer::primitive)
       .field("color", &MeshRenderer::color)
       .field("texture", &MeshRenderer::textureName)
-      .field("castShadows", &MeshRenderer::castShadows);
+      .field("castShadows", &MeshRenderer::castShadows)
+      .field("model", &MeshRenderer::model)
+      .field("material", &MeshRenderer::material);
 }
 
 }  // namespace platform

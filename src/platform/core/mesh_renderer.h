@@ -4,6 +4,11 @@
 // a cylinder and a capsule of height 2 and diameter 1 along y, a 10 x 10 plane facing up (+y)
 // and a unit quad in the x-y plane facing -z.
 //
+// A model name ("model": "sedan") draws the model file assets/models/NAME.model.json in place of
+// the primitive, its "paint" parts in the renderer's colour. A surface material ("material":
+// "grass", "asphalt", "runway" or "concrete") draws the shape with that surface, its markings
+// laid out in metres along the shape's own axes (a road runs along its z).
+//
 // Scene files give the primitive by name ("cube", "sphere", "cylinder", "capsule", "plane",
 // "quad") or by its number, and the texture as a picture file under the assets folder; code may
 // also hand over a Texture directly, which then takes precedence.
@@ -39,6 +44,8 @@ class MeshRenderer : public Component {
   std::string textureName;           // scene field "texture": a file under the assets folder
   std::shared_ptr<Texture> texture;  // set by code; drawn instead of textureName
   bool castShadows = true;
+  std::string model;     // a model under assets/models; empty: the primitive
+  std::string material;  // a surface; empty: plain colour
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/render/window_front_end.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include <SDL.h>
@@ -9,14 +11,16 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/packages/minimap_controller.h"
+#include "platform/render/internal/ui_style.h"
 #include "platform/render/audio_bridge.h"
-#include "platform/render/gl.h"
-#include "platform/render/gl_texture_cache.h"
-#include "platform/render/overlay_renderer.h"
-#include "platform/render/scene_renderer.h"
-#include "platform/render/sdl_keys.h"
+#include "platform/render/internal/gl.h"
+#include "platform/render/internal/gl_texture_cache.h"
+#include "platform/render/internal/overlay_renderer.h"
+#include "platform/render/internal/scene_renderer.h"
+#include "platform/render/internal/sdl_keys.h"
 #include "platform/render/sound_output.h"
-#include "platform/render/ui_renderer.h"
+#include "platform/render/internal/ui_renderer.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui.h"
@@ -71,6 +75,7 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
+  ui_->setMinimapPainter([this](ImDrawList& list, const MinimapController& map, ImVec4 r) { drawMinimap(list, map, r); });
   if (options_.sound) {
     sound_ = std::make_unique<SoundOutput>(world_.log());
     audio_ = std::make_unique<AudioBridge>(world_, *sound_);
@@ -255,6 +260,38 @@ void WindowFrontEnd::draw() {
   textures_->endFrame();
   glFinish();
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {
+  paintPanel(list, r, 1.0f, true);
+  const GameObject* target = map.target.get();
+  float w = r.z - r.x, h = r.w - r.y;
+  float inset = 5;
+  ImVec4 in{r.x + inset, r.y + inset, r.z - inset, r.w - inset};
+  if (target && w > 20 && h > 20) {
+    // The map texture is square; the element's rectangle shows its middle part.
+    const float extent = 70.0f / std::max(map.zoom, 0.05f);
+    Vector3 at = target->transform().position();
+    if (++mapFrame_ % 3 == 1 || !mapTexture_) mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 256);
+    float iw = in.z - in.x, ih = in.w - in.y, side = std::max(iw, ih);
+    float u = iw / side * 0.5f, v = ih / side * 0.5f;
+    if (mapTexture_)
+      list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(mapTexture_)), {in.x, in.y}, {in.z, in.w},
+                           {0.5f - u, 0.5f + v}, {0.5f + u, 0.5f - v}, IM_COL32(255, 255, 255, 255), 9);
+    // The player: an arrow in the middle, turned with the vehicle's heading.
+    Vector3 f = target->transform().forward();
+    float len = std::sqrt(f.x * f.x + f.z * f.z);
+    float dx = len > 1e-4f ? f.x / len : 0, dy = len > 1e-4f ? -f.z / len : -1;
+    ImVec2 c{(in.x + in.z) * 0.5f, (in.y + in.w) * 0.5f};
+    float s = std::clamp(side * 0.06f, 6.0f, 14.0f);
+    ImVec2 tip{c.x + dx * s * 1.4f, c.y + dy * s * 1.4f};
+    ImVec2 left{c.x - dx * s - dy * s * 0.9f, c.y - dy * s + dx * s * 0.9f};
+    ImVec2 right{c.x - dx * s + dy * s * 0.9f, c.y - dy * s - dx * s * 0.9f};
+    list.AddTriangleFilled(tip, left, right, IM_COL32(255, 215, 40, 255));
+    list.AddTriangle(tip, left, right, IM_COL32(40, 30, 0, 255), 2);
+  }
+  list.AddRect({r.x, r.y}, {r.z, r.w}, IM_COL32(255, 255, 255, 150), 12, 0, 3);
+  list.AddText(ui_->fonts().bold, 15.0f, {r.x + 10, r.y + 6}, IM_COL32(255, 255, 255, 230), "N");
 }
 
 void WindowFrontEnd::present() { SDL_GL_SwapWindow(window_); }

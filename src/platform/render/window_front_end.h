@@ -14,6 +14,8 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct ImDrawList;
+struct ImVec4;
 
 namespace platform {
 
@@ -25,6 +27,7 @@ class OverlayRenderer;
 class SoundOutput;
 class AudioBridge;
 class WindowFrontEnd;
+class MinimapController;
 
 struct WindowOptions {
   int width = 1280;
@@ -84,6 +87,8 @@ class WindowFrontEnd {
   void pointerMoved(Vector2 topLeft);
   Vector2 toScreen(Vector2 topLeft) const { return {topLeft.x, static_cast<float>(height_) - topLeft.y}; }
   int fingerSlot(long long sdlFinger, bool create);
+  // The level seen from above around the minimap's target, with the player's arrow.
+  void drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r);
 
   World& world_;
   WindowOptions options_;
@@ -103,6 +108,8 @@ class WindowFrontEnd {
   float mouseDx_ = 0, mouseDy_ = 0, wheel_ = 0;  // since the previous frame, for the mouse axes
   double lastDrawSeconds_ = 0;
   bool imguiReady_ = false;
+  unsigned mapTexture_ = 0;
+  long mapFrame_ = 0;
 };
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include "game/aircraft/flight/wing.h"
 #include "platform/physics/backend/physics_body.h"
 
-#include <btBulletDynamicsCommon.h>
 
 namespace game::testing {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 using platform::Quaternion;
 using platform::Vector3;
 
-Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 class WingTest : public AircraftTest {
  protected:
@@ -36,11 +34,11 @@ class WingTest : public AircraftTest {
   platform::PhysicsBody& body() { return *plane->getComponent<platform::Rigidbody>()->body(); }
   // The force one evaluation leaves on the body.
   Vector3 evaluate(Wing& w) {
-    body().bulletBody()->clearForces();
+    body().clearForces();
     w.applyForces(body());
-    return fromBt(body().bulletBody()->getTotalForce());
+    return body().accumulatedForce();
   }
-  Vector3 torque() { return fromBt(body().bulletBody()->getTotalTorque()); }
+  Vector3 torque() { return body().accumulatedTorque(); }
 
   platform::GameObject* plane = nullptr;
   int wings = 0;
@@ -79,7 +77,7 @@ TEST_F(WingTest, AMirroredWingLiftsLikeItsTwin) {
   EXPECT_NEAR((leftForce - rightForce).magnitude(), 0, 1e-2f);
   EXPECT_GT(leftForce.y, 0);
   // Placed symmetrically, the twins roll the body in opposite senses.
-  body().bulletBody()->clearForces();
+  body().clearForces();
   right.applyForces(body());
   left.applyForces(body());
   EXPECT_NEAR(torque().z, 0, 1.0f);

@@ -60,7 +60,7 @@ TEST_F(WindowFixture, DrawsTheSceneTheCanvasAndTheImmediateModeUi) {
 
   // Background where nothing is drawn; the red cube in the middle, turned so that three faces
   // show: the one facing the sun bright, the one at a grazing angle dimmer, the one turned away
-  // lit by the ambient term only (0.9 x 0.35 of full red).
+  // lit by the ambient (sky and ground) light only.
   EXPECT_EQ(countNear(shot, 0, 0, 20, 20, 51, 76, 128, 3), 400);
   Rgba32 front = shot.getPixel(600, 340), side = shot.getPixel(690, 360), bottom = shot.getPixel(610, 416);
   for (Rgba32 p : {front, side, bottom}) {
@@ -70,11 +70,13 @@ TEST_F(WindowFixture, DrawsTheSceneTheCanvasAndTheImmediateModeUi) {
   }
   EXPECT_GT(front.r, side.r + 30);
   EXPECT_GT(side.r, bottom.r + 5);
-  EXPECT_NEAR(bottom.r, 0.9 * 0.35 * 255, 3);
+  EXPECT_GT(bottom.r, 0.9 * 0.2 * 255);
+  EXPECT_LT(bottom.r, 0.9 * 0.5 * 255);
 
-  // The PLAY button: its dark panel at the bottom left, with light caption pixels inside.
+  // The PLAY button: a rounded plate in its own dark colour at the bottom left (its lower half,
+  // below the gloss), with light caption pixels inside.
   int panelTop = 720 - 160, panelBottom = 720 - 40;
-  EXPECT_GT(countNear(shot, 45, panelTop + 5, 60, panelTop + 20, 26, 26, 26, 4), 200);
+  EXPECT_GT(countNear(shot, 60, panelTop + 80, 75, panelTop + 100, 26, 26, 26, 4), 200);
   int caption = countNear(shot, 40, panelTop, 440, panelBottom, 255, 255, 255, 60);
   EXPECT_GT(caption, 300) << "caption pixels";
   EXPECT_LT(caption, 400 * 120 / 2);
@@ -83,9 +85,9 @@ TEST_F(WindowFixture, DrawsTheSceneTheCanvasAndTheImmediateModeUi) {
   EXPECT_GT(countNear(shot, 845, 45, 1035, 95, 0, 255, 0, 10), 190 * 50 - 10);
   EXPECT_EQ(countNear(shot, 1045, 45, 1235, 95, 0, 255, 0, 60), 0);
 
-  // The immediate-mode label and button.
+  // The immediate-mode label and button (a blue plate: its caption names no particular role).
   EXPECT_GT(countNear(shot, 900, 200, 1200, 250, 255, 255, 255, 60), 100);
-  EXPECT_GT(countNear(shot, 900, 300, 1100, 360, 60, 60, 60, 12), 3000);
+  EXPECT_GT(countNear(shot, 900, 330, 1100, 352, 46, 122, 219, 12), 2000);
 }
 
 // The mouse is touch pointer 0 on a phone platform and the mouse on a desktop one; either way a

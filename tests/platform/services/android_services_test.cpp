@@ -72,6 +72,8 @@ TEST(UrlOpener, RefusesOtherSchemesAndControlCharactersSayingWhy) {
       {"market://details?id=a\rb", "control character"},
       {"https:///path-only", "no host"},
       {"", "empty address"},
+      {"market://details?id=", "names no app"},
+      {"market://search?q=pub:", "names no app"},
   };
   Log log;
   auto& capture = log.capture();

@@ -5,7 +5,7 @@
 
 #include "game/aircraft/flight/aircraft_attachment.h"
 #include "game/aircraft/flight/animation_curve.h"
-#include "game/aircraft/flight/ground_probe.h"
+#include "platform/physics/backend/raycast_batch.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -30,7 +30,7 @@ class GroundEffect : public AircraftAttachment {
   void prepareProbes();
   // The wing brackets its section loop with these. The box holds the probe origin of every
   // section of this step; the probes of the step then share one look at what lies within their
-  // reach (see GroundProbe).
+  // reach (see platform::RaycastBatch).
   void prepareProbes(platform::Vector3 originsMin, platform::Vector3 originsMax);
   void finishProbes() { probe_.clear(); }
 
@@ -41,7 +41,7 @@ class GroundEffect : public AircraftAttachment {
  private:
   const platform::PhysicsScene* scene_ = nullptr;
   platform::Vector3 direction_{0, -1, 0};
-  GroundProbe probe_;
+  platform::RaycastBatch probe_;
 };
 
 }  // namespace game

@@ -4,8 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/physics/backend/bullet_convert.h"
-#include "platform/physics/backend/collision_holder.h"
+#include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/collision_holder.h"
 #include "platform/physics/backend/physics_scene.h"
 
 namespace platform {
@@ -29,50 +29,56 @@ void PhysicsCollider::worldBounds(Vector3& min, Vector3& max) const {
 
 PhysicsBody::~PhysicsBody() = default;
 
-btRigidBody* PhysicsBody::bulletBody() const {
-  return holder_ ? static_cast<btRigidBody*>(holder_->object.get()) : nullptr;
+btRigidBody* CollisionHolder::rigidBodyOf(const PhysicsBody& body) {
+  return body.holder_ ? static_cast<btRigidBody*>(body.holder_->object.get()) : nullptr;
 }
+
+Vector3 PhysicsBody::accumulatedForce() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getTotalForce()); }
+Vector3 PhysicsBody::accumulatedTorque() const {
+  return fromBt(CollisionHolder::rigidBodyOf(*this)->getTotalTorque());
+}
+void PhysicsBody::clearForces() { CollisionHolder::rigidBodyOf(*this)->clearForces(); }
 
 bool PhysicsBody::inWorld() const { return holder_ && holder_->inWorld; }
 
 PhysicsPose PhysicsBody::pose() const {
-  return fromBt(bulletBody()->getWorldTransform()) * PhysicsPose{-appliedCom_, {}};
+  return fromBt(CollisionHolder::rigidBodyOf(*this)->getWorldTransform()) * PhysicsPose{-appliedCom_, {}};
 }
 
 void PhysicsBody::setPose(const PhysicsPose& p) {
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   btTransform t = toBt(p * PhysicsPose{appliedCom_, {}});
   rb->setWorldTransform(t);
   if (!kinematic_) rb->setInterpolationWorldTransform(t);
-  if (holder_->inWorld) scene_->bulletWorld().updateSingleAabb(rb);
+  if (holder_->inWorld) CollisionHolder::worldOf(*scene_).updateSingleAabb(rb);
   rb->activate(true);
 }
 
 void PhysicsBody::teleport(const PhysicsPose& p) {
   setPose(p);
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   rb->setInterpolationWorldTransform(rb->getWorldTransform());
 }
 
-Vector3 PhysicsBody::velocity() const { return fromBt(bulletBody()->getLinearVelocity()); }
+Vector3 PhysicsBody::velocity() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getLinearVelocity()); }
 void PhysicsBody::setVelocity(Vector3 v) {
   if (kinematic_) return;
-  bulletBody()->setLinearVelocity(toBt(v));
-  bulletBody()->activate(true);
+  CollisionHolder::rigidBodyOf(*this)->setLinearVelocity(toBt(v));
+  CollisionHolder::rigidBodyOf(*this)->activate(true);
 }
-Vector3 PhysicsBody::angularVelocity() const { return fromBt(bulletBody()->getAngularVelocity()); }
+Vector3 PhysicsBody::angularVelocity() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getAngularVelocity()); }
 void PhysicsBody::setAngularVelocity(Vector3 w) {
   if (kinematic_) return;
   float m = w.magnitude();
   if (m > maxAngularVelocity_) w = w * (maxAngularVelocity_ / m);
-  bulletBody()->setAngularVelocity(toBt(w));
-  bulletBody()->activate(true);
+  CollisionHolder::rigidBodyOf(*this)->setAngularVelocity(toBt(w));
+  CollisionHolder::rigidBodyOf(*this)->activate(true);
 }
 Vector3 PhysicsBody::pointVelocity(Vector3 p) const {
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   return fromBt(rb->getVelocityInLocalPoint(toBt(p) - rb->getCenterOfMassPosition()));
 }
-Vector3 PhysicsBody::worldCenterOfMass() const { return fromBt(bulletBody()->getCenterOfMassPosition()); }
+Vector3 PhysicsBody::worldCenterOfMass() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getCenterOfMassPosition()); }
 
 void PhysicsBody::setMass(float mass) {
   if (!std::isfinite(mass)) return;
@@ -99,7 +105,7 @@ void PhysicsBody::resetInertiaTensor() {
 }
 
 void PhysicsBody::applyMassProperties() {
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   if (!rb) return;
   PhysicsPose objectPose = pose();
   // Where a kinematic body was at the last step: Bullet takes its velocity for the next step
@@ -163,7 +169,7 @@ void PhysicsBody::applyMassProperties() {
 }
 
 void PhysicsBody::applyGravity() {
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   if (useGravity_ && !kinematic_) {
     rb->setFlags(rb->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     rb->setGravity(toBt(scene_->gravity()));
@@ -175,9 +181,9 @@ void PhysicsBody::applyGravity() {
 
 void PhysicsBody::setKinematic(bool kinematic) {
   if (kinematic_ == kinematic) return;
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   bool wasIn = holder_->inWorld;
-  if (wasIn) scene_->bulletWorld().removeRigidBody(rb);
+  if (wasIn) CollisionHolder::worldOf(*scene_).removeRigidBody(rb);
   holder_->inWorld = false;
   kinematic_ = kinematic;
   rb->setLinearVelocity(btVector3(0, 0, 0));
@@ -193,7 +199,7 @@ void PhysicsBody::setKinematic(bool kinematic) {
   }
   applyMassProperties();
   if (wasIn) {
-    scene_->bulletWorld().addRigidBody(rb);
+    CollisionHolder::worldOf(*scene_).addRigidBody(rb);
     holder_->inWorld = true;
     applyGravity();
   }
@@ -222,7 +228,7 @@ void PhysicsBody::applyDamping(float dt) {
     float d = 1.0f - std::pow(keep, 1.0f / dt);
     return std::clamp(d, 0.0f, 1.0f);
   };
-  bulletBody()->setDamping(factor(drag_), factor(angularDrag_));
+  CollisionHolder::rigidBodyOf(*this)->setDamping(factor(drag_), factor(angularDrag_));
   dampingDt_ = dt;
 }
 
@@ -233,12 +239,12 @@ void PhysicsBody::setMaxAngularVelocity(float w) {
 void PhysicsBody::setNeverSleep(bool never) {
   neverSleep_ = never;
   if (kinematic_) return;
-  bulletBody()->forceActivationState(never ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-  bulletBody()->activate(true);
+  CollisionHolder::rigidBodyOf(*this)->forceActivationState(never ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  CollisionHolder::rigidBodyOf(*this)->activate(true);
 }
 
-bool PhysicsBody::isSleeping() const { return bulletBody()->getActivationState() == ISLAND_SLEEPING; }
-void PhysicsBody::wakeUp() { bulletBody()->activate(true); }
+bool PhysicsBody::isSleeping() const { return CollisionHolder::rigidBodyOf(*this)->getActivationState() == ISLAND_SLEEPING; }
+void PhysicsBody::wakeUp() { CollisionHolder::rigidBodyOf(*this)->activate(true); }
 
 Vector3 PhysicsBody::worldInertia(Vector3 v) const {
   Quaternion q = rotation();
@@ -249,7 +255,7 @@ Vector3 PhysicsBody::worldInertia(Vector3 v) const {
 
 void PhysicsBody::addForce(Vector3 f, ForceMode mode) {
   if (kinematic_) return;
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   switch (mode) {
     case ForceMode::Force: rb->applyCentralForce(toBt(f)); break;
     case ForceMode::Acceleration: rb->applyCentralForce(toBt(f * mass_)); break;
@@ -263,7 +269,7 @@ void PhysicsBody::addRelativeForce(Vector3 f, ForceMode mode) { addForce(rotatio
 
 void PhysicsBody::addForceAtPosition(Vector3 f, Vector3 p, ForceMode mode) {
   if (kinematic_) return;
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   btVector3 rel = toBt(p) - rb->getCenterOfMassPosition();
   switch (mode) {
     case ForceMode::Force: rb->applyForce(toBt(f), rel); break;
@@ -276,7 +282,7 @@ void PhysicsBody::addForceAtPosition(Vector3 f, Vector3 p, ForceMode mode) {
 
 void PhysicsBody::addTorque(Vector3 t, ForceMode mode) {
   if (kinematic_) return;
-  auto* rb = bulletBody();
+  auto* rb = CollisionHolder::rigidBodyOf(*this);
   switch (mode) {
     case ForceMode::Force: rb->applyTorque(toBt(t)); break;
     case ForceMode::Acceleration: rb->applyTorque(toBt(worldInertia(t))); break;

@@ -6,7 +6,6 @@
 #include "platform/physics/force_mode.h"
 #include "platform/physics/backend/physics_pose.h"
 
-class btRigidBody;
 
 namespace platform {
 
@@ -78,12 +77,16 @@ class PhysicsBody {
   bool enabled() const { return enabled_; }
   bool inWorld() const;
   const std::vector<PhysicsCollider*>& colliders() const { return colliders_; }
-  btRigidBody* bulletBody() const;
+  // The forces and torques added since the last step (or clearForces()), as the next step applies them.
+  Vector3 accumulatedForce() const;
+  Vector3 accumulatedTorque() const;
+  void clearForces();
 
  private:
   friend class PhysicsScene;
   friend class PhysicsWheel;
   friend class PhysicsJoint;
+  friend struct CollisionHolder;
   PhysicsBody() = default;
   void applyMassProperties();  // mass, centre of mass, inertia and the compound's child frames
   void applyDamping(float dt);

@@ -6,7 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/math/mathf.h"
-#include "platform/physics/backend/bullet_convert.h"
+#include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/collision_holder.h"
 #include "platform/physics/backend/physics_scene.h"
 
 namespace platform {
@@ -37,14 +38,14 @@ Vector3 PhysicsJoint::axisWorld() const {
 // The connected body (or the world) is Bullet's body A, the joint's own body is B: angles and
 // positions are those of the body relative to what it is connected to.
 void PhysicsJoint::build() {
-  auto& world = scene_->bulletWorld();
+  auto& world = CollisionHolder::worldOf(*scene_);
   if (constraint_) {
     world.removeConstraint(constraint_);
     delete constraint_;
     constraint_ = nullptr;
   }
-  btRigidBody* rbB = body_->bulletBody();
-  btRigidBody* rbA = connected_ ? connected_->bulletBody() : &btTypedConstraint::getFixedBody();
+  btRigidBody* rbB = CollisionHolder::rigidBodyOf(*body_);
+  btRigidBody* rbA = connected_ ? CollisionHolder::rigidBodyOf(*connected_) : &btTypedConstraint::getFixedBody();
   bool hingeKind = kind_ == Kind::Hinge;
   Vector3 anchor = hingeKind ? hinge_.anchor : config_.anchor;
   bool autoAnchor = hingeKind ? hinge_.autoConfigureConnectedAnchor : config_.autoConfigureConnectedAnchor;

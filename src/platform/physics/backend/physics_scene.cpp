@@ -9,8 +9,8 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/physics/backend/bullet_convert.h"
-#include "platform/physics/backend/collision_holder.h"
+#include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/collision_holder.h"
 
 namespace platform {
 
@@ -165,7 +165,7 @@ PhysicsScene::~PhysicsScene() {
   holders_.clear();
 }
 
-btDiscreteDynamicsWorld& PhysicsScene::bulletWorld() const { return bt_->world; }
+btDiscreteDynamicsWorld& CollisionHolder::worldOf(const PhysicsScene& scene) { return scene.bt_->world; }
 
 void PhysicsScene::setGravity(Vector3 g) {
   gravity_ = g;
@@ -625,7 +625,7 @@ void PhysicsScene::step(float dt) {
   ++stepCount_;
   for (auto& b : bodies_) {
     if (b->dead_ || !b->enabled_) continue;
-    auto* rb = b->bulletBody();
+    auto* rb = CollisionHolder::rigidBodyOf(*b);
     b->preStepVelocity_ = fromBt(rb->getLinearVelocity());
     if (b->dampingDt_ != dt) b->applyDamping(dt);
   }
@@ -647,7 +647,7 @@ void PhysicsScene::step(float dt) {
   bt_->world.stepSimulation(dt, 0, dt);
   for (auto& b : bodies_) {
     if (b->dead_ || !b->enabled_ || b->kinematic_) continue;
-    auto* rb = b->bulletBody();
+    auto* rb = CollisionHolder::rigidBodyOf(*b);
     btVector3 w = rb->getAngularVelocity();
     float max = b->maxAngularVelocity_;
     if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
@@ -887,7 +887,7 @@ bool wheelRaycast(const PhysicsScene& scene, const btCollisionObject* own, Vecto
   cb.skip = own;
   cb.from = toBt(origin);
   cb.to = toBt(origin + dir * length);
-  scene.bulletWorld().rayTest(cb.from, cb.to, cb);
+  CollisionHolder::worldOf(scene).rayTest(cb.from, cb.to, cb);
   if (!cb.collider) return false;
   hit.distance = cb.m_closestHitFraction * length;
   hit.point = origin + dir * hit.distance;

@@ -16,8 +16,6 @@
 #include "platform/physics/backend/physics_pose.h"
 #include "platform/physics/backend/physics_wheel.h"
 
-class btDiscreteDynamicsWorld;
-class btRigidBody;
 
 namespace platform {
 
@@ -112,7 +110,6 @@ class PhysicsScene {
   bool raycast(Vector3 origin, Vector3 direction, float maxDistance, PhysicsRayHit& hit,
                uint32_t mask = kAllLayers, bool hitTriggers = true) const;
 
-  btDiscreteDynamicsWorld& bulletWorld() const;
   // Layer matrix and ignored pairs for two colliders (Bullet's child-shape filter asks this).
   static bool childPairAllowedPublic(const PhysicsCollider& a, const PhysicsCollider& b);
   uint32_t layerCollisionMask(int layer) const { return layerMask_[layer & 31]; }

@@ -6,8 +6,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/math/mathf.h"
-#include "platform/physics/backend/bullet_convert.h"
-#include "platform/physics/backend/collision_holder.h"
+#include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/collision_holder.h"
 #include "platform/physics/backend/physics_scene.h"
 
 namespace platform {
@@ -17,12 +17,12 @@ constexpr int kFrictionIterations = 4;
 
 float denominator(PhysicsBody* body, Vector3 point, Vector3 dir) {
   if (!body || body->isKinematic()) return 0;
-  return body->bulletBody()->computeImpulseDenominator(toBt(point), toBt(dir));
+  return CollisionHolder::rigidBodyOf(*body)->computeImpulseDenominator(toBt(point), toBt(dir));
 }
 
 void applyImpulse(PhysicsBody* body, Vector3 impulse, Vector3 point) {
   if (!body || body->isKinematic()) return;
-  btRigidBody* rb = body->bulletBody();
+  btRigidBody* rb = CollisionHolder::rigidBodyOf(*body);
   rb->applyImpulse(toBt(impulse), toBt(point) - rb->getCenterOfMassPosition());
 }
 
@@ -89,7 +89,7 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
   Vector3 top = pose.transformPoint(s.center);
 
   PhysicsRayHit ray;
-  grounded_ = wheelRaycast(*scene_, b.bulletBody(), top, -up, travel + radius,
+  grounded_ = wheelRaycast(*scene_, CollisionHolder::rigidBodyOf(b), top, -up, travel + radius,
                            scene_->layerCollisionMask(layer_), ray);
   float brake = std::max(0.0f, brakeTorque);
   // The tyre's grip depends on how much it slid going into the step, not on the spin this

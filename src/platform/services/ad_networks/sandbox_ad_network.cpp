@@ -205,4 +205,9 @@ int SandboxAdNetwork::showCount(AdKind kind) const {
   return it == shows_.end() ? 0 : it->second;
 }
 
+int SandboxAdNetwork::clickCount(AdKind kind) const {
+  auto it = clicks_.find(kind);
+  return it == clicks_.end() ? 0 : it->second;
+}
+
 }  // namespace platform

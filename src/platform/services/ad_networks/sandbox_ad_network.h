@@ -81,6 +81,11 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   const std::vector<LoadRecord>& loadRequests() const { return loads_; }
   int loadCount(AdKind kind) const;
   int showCount(AdKind kind) const;
+  int clickCount(AdKind kind) const;
+  // Ads that the SDK lays into the game's own elements (native ads) report their impressions
+  // and clicks here; they count as shows and clicks of their kind.
+  void recordShow(AdKind kind) { ++shows_[kind]; }
+  void recordClick(AdKind kind) { ++clicks_[kind]; }
 
  private:
   struct Ad {
@@ -107,6 +112,7 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   std::vector<std::function<void()>> posted_;
   std::vector<LoadRecord> loads_;
   std::map<AdKind, int> shows_;
+  std::map<AdKind, int> clicks_;
   AdId nextId_ = 1;
   uint64_t nextSerial_ = 1;
   bool paused_ = false;

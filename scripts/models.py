@@ -1,0 +1,428 @@
+"""The game's models, made of boxes, cylinders, wedges and spheres.
+
+Each function returns the parts of one model in metres, in the engine's frame (x right, y up,
+z forward: the front of a vehicle is +z), its origin where the scene object that carries it
+stands. A part coloured "paint" takes the colour of the mesh renderer that draws the model, so
+one car model serves every car colour. scene_visuals.py names the models its visuals draw and
+writes their files (assets/models/NAME.model.json); the renderer builds each once into a mesh.
+"""
+
+TYRE = [0.07, 0.07, 0.08]
+GLASS = [0.22, 0.32, 0.42]
+CHROME = [0.75, 0.77, 0.8]
+DARK = [0.12, 0.12, 0.14]
+HEAD = [1.0, 0.97, 0.82]
+TAIL = [0.85, 0.07, 0.05]
+AMBER = [1.0, 0.6, 0.1]
+STEEL = [0.45, 0.5, 0.56]
+YELLOW = [0.96, 0.68, 0.08]
+BLACK = [0.1, 0.1, 0.1]
+SKIN = [0.86, 0.66, 0.5]
+
+
+def part(shape, position, size, color, rotation=None, finish=None, shade=None):
+    p = {"shape": shape, "position": [round(v, 4) for v in position], "size": [round(v, 4) for v in size],
+         "color": color if color == "paint" else [round(c, 3) for c in color[:3]]}
+    if rotation:
+        p["rotation"] = list(rotation)
+    if finish:
+        p["finish"] = finish
+    if shade is not None:
+        p["shade"] = shade
+    return p
+
+
+def box(position, size, color, **kw):
+    return part("box", position, size, color, **kw)
+
+
+def wheel_set(length, width, y, radius, axles=2, front=None):
+    """Static wheels (for vehicles without wheel colliders)."""
+    out = []
+    zs = [length * (0.5 - 0.2 - i * 0.6 / max(axles - 1, 1)) for i in range(axles)]
+    for z in zs:
+        for x in (-width / 2 + 0.12, width / 2 - 0.12):
+            out.append(part("cylinder", (x, y, z), (radius * 2, 0.3, radius * 2), TYRE, rotation=[0, 0, 90]))
+            out.append(part("cylinder", (x * 1.02, y, z), (radius * 1.2, 0.32, radius * 1.2), CHROME, rotation=[0, 0, 90]))
+    return out
+
+
+def lamps(width, y, z_front, z_back, size=0.22):
+    out = []
+    for x in (-width / 2 + 0.3, width / 2 - 0.3):
+        out.append(box((x, y, z_front), (size * 1.6, size, 0.06), HEAD, finish="glow"))
+        out.append(box((x, y, z_back), (size * 1.6, size, 0.06), TAIL, finish="glow"))
+    return out
+
+
+def car(kind="sedan", wheels=False):
+    """A car for a 2 x 1.6 x 4.5 collider whose bottom is 0.1 above the object's origin."""
+    w, l = 1.9, 4.4
+    base = 0.38  # bottom of the body
+    out = []
+    if kind == "jeep":
+        body_h, cab_h, cab_l, cab_z = 0.75, 0.72, 2.3, -0.35
+        out += [box((0, base + body_h / 2, 0), (w, body_h, l), "paint"),
+                box((0, base + body_h + cab_h / 2, cab_z), (w - 0.06, cab_h, cab_l), "paint", shade=0.92),
+                part("cylinder", (0, base + 0.75, -l / 2 - 0.12), (0.7, 0.22, 0.7), TYRE, rotation=[90, 0, 0]),
+                box((0, base + 0.1, l / 2 + 0.05), (w + 0.05, 0.22, 0.12), DARK),
+                box((0, base + 0.1, -l / 2 - 0.02), (w + 0.05, 0.22, 0.12), DARK)]
+        # Windows all round the cabin.
+        top = base + body_h
+        out += [box((0, top + cab_h * 0.55, cab_z + cab_l / 2 + 0.01), (w - 0.3, cab_h * 0.6, 0.04), GLASS, finish="glass"),
+                box((0, top + cab_h * 0.55, cab_z - cab_l / 2 - 0.01), (w - 0.3, cab_h * 0.55, 0.04), GLASS, finish="glass")]
+        for x in (-1, 1):
+            out.append(box((x * (w / 2 - 0.02), top + cab_h * 0.55, cab_z), (0.04, cab_h * 0.55, cab_l - 0.3), GLASS, finish="glass"))
+        out.append(box((0, base + body_h * 0.55, l / 2 + 0.01), (w * 0.5, body_h * 0.4, 0.04), DARK))  # grille
+        out += lamps(w, base + body_h * 0.6, l / 2 + 0.02, -l / 2 - 0.02)
+    else:
+        long_ = kind == "limousine"
+        body_h = 0.58 if kind != "hatchback" else 0.62
+        cab_h = 0.55 if long_ else 0.6
+        cab_l = 3.0 if long_ else (2.5 if kind == "hatchback" else 2.1)
+        cab_z = -0.25 if long_ else (-0.55 if kind == "hatchback" else -0.2)
+        top = base + body_h
+        out += [box((0, base + body_h / 2, 0), (w, body_h, l), "paint"),
+                # the cabin with sloped screens in front and behind
+                box((0, top + cab_h / 2, cab_z), (w - 0.16, cab_h, cab_l - 0.9), "paint", shade=0.9),
+                part("wedge", (0, top + cab_h / 2, cab_z + (cab_l - 0.9) / 2 + 0.45), (w - 0.16, cab_h, 0.9), GLASS,
+                     finish="glass"),
+                box((0, top + 0.04, l / 2 - 0.5), (w - 0.1, 0.08, 0.9), "paint", shade=0.96)]  # bonnet line
+        if kind == "hatchback":
+            out.append(box((0, top + cab_h / 2, cab_z - (cab_l - 0.9) / 2 - 0.12), (w - 0.16, cab_h, 0.24), GLASS, finish="glass"))
+        else:
+            out.append(part("wedge", (0, top + cab_h / 2, cab_z - (cab_l - 0.9) / 2 - 0.35), (w - 0.16, cab_h, 0.7), GLASS,
+                            rotation=[0, 180, 0], finish="glass"))
+        for x in (-1, 1):
+            out.append(box((x * ((w - 0.16) / 2 + 0.01), top + cab_h * 0.52, cab_z), (0.03, cab_h * 0.66, cab_l - 1.0), GLASS,
+                           finish="glass"))
+            if long_:
+                out.append(box((x * ((w - 0.16) / 2 + 0.02), top + cab_h * 0.52, cab_z + 0.1), (0.04, cab_h * 0.7, 0.1), DARK))
+        out += [box((0, base + 0.12, l / 2 + 0.04), (w + 0.04, 0.2, 0.1), DARK),
+                box((0, base + 0.12, -l / 2 - 0.04), (w + 0.04, 0.2, 0.1), DARK),
+                box((0, base + body_h * 0.5, l / 2 + 0.01), (w * 0.45, body_h * 0.35, 0.04), DARK)]
+        for x in (-1, 1):  # door lines and mirrors
+            out.append(box((x * (w / 2 + 0.005), base + body_h * 0.55, cab_z + 0.2), (0.02, body_h * 0.7, 0.04), DARK))
+            out.append(box((x * (w / 2 + 0.08), top + 0.12, cab_z + cab_l / 2 - 0.2), (0.16, 0.1, 0.08), "paint", shade=0.8))
+        out += lamps(w, base + body_h * 0.65, l / 2 + 0.02, -l / 2 - 0.02)
+    if wheels:
+        out += wheel_set(l, w + 0.1, 0.36, 0.36)
+    else:  # dark wheel arches where the drive's wheels turn
+        for z in (l * 0.3, -l * 0.3):
+            for x in (-1, 1):
+                out.append(box((x * (w / 2 + 0.005), base + 0.1, z), (0.02, 0.3, 0.9), DARK))
+    return out
+
+
+def bus(wheels=True):
+    w, h, l = 2.5, 2.8, 10.0
+    out = [box((0, 0.5 + h / 2, 0), (w, h, l), "paint"),
+           box((0, 0.5 + h - 0.05, 0), (w - 0.3, 0.15, l - 1.2), [0.9, 0.9, 0.9]),
+           box((0, 0.5 + h * 0.62, l / 2 + 0.01), (w - 0.3, h * 0.45, 0.04), GLASS, finish="glass"),
+           box((0, 0.5 + h * 0.66, -l / 2 - 0.01), (w - 0.5, h * 0.3, 0.04), GLASS, finish="glass"),
+           box((0, 0.55, l / 2 + 0.05), (w, 0.3, 0.1), DARK), box((0, 0.55, -l / 2 - 0.05), (w, 0.3, 0.1), DARK),
+           box((0, 0.5 + h * 0.25, 0), (w + 0.02, 0.12, l - 0.4), [0.95, 0.95, 0.95])]
+    for x in (-1, 1):
+        for i in range(6):
+            z = -l / 2 + 1.3 + i * 1.45
+            out.append(box((x * (w / 2 + 0.01), 0.5 + h * 0.64, z), (0.03, h * 0.36, 1.25), GLASS, finish="glass"))
+    out.append(box((w / 2 + 0.02, 0.5 + h * 0.45, l / 2 - 1.2), (0.03, h * 0.8, 1.0), [0.15, 0.2, 0.25]))  # door
+    out += lamps(w, 0.95, l / 2 + 0.02, -l / 2 - 0.02, size=0.25)
+    if wheels:
+        out += wheel_set(l, w + 0.1, 0.5, 0.5)
+    return out
+
+
+def army_truck(length=8.0, width=3.0, height=3.0, wheels=False):
+    olive, canvas = [0.33, 0.4, 0.22], [0.42, 0.45, 0.3]
+    cab_l = 2.2
+    bottom = 0.55
+    front = length / 2
+    out = [box((0, bottom + 0.2, 0), (width * 0.7, 0.35, length), DARK),  # chassis
+           box((0, bottom + 0.95, front - cab_l / 2), (width * 0.92, 1.4, cab_l), olive),
+           box((0, bottom + 1.95, front - cab_l / 2 - 0.2), (width * 0.88, 0.7, cab_l - 0.4), olive),
+           box((0, bottom + 2.0, front - 0.19), (width * 0.75, 0.5, 0.04), GLASS, finish="glass"),
+           box((0, bottom + 0.75, front + 0.02), (width * 0.6, 0.5, 0.05), DARK),
+           box((0, bottom + 0.55, -cab_l / 2 + 0.05), (width, 0.3, length - cab_l - 0.1), olive),  # bed floor
+           box((0, bottom + 1.55, -cab_l / 2 + 0.05), (width, 1.7, length - cab_l - 0.1), canvas),  # canvas cover
+           part("cylinder", (0, bottom + 2.4, -cab_l / 2 + 0.05), (width, length - cab_l - 0.1, 0.9), canvas,
+                rotation=[90, 0, 0])]
+    for x in (-1, 1):
+        out.append(box((x * (width * 0.46 + 0.02), bottom + 2.0, front - cab_l / 2 - 0.2), (0.04, 0.45, 1.0), GLASS, finish="glass"))
+        for i in range(3):
+            out.append(box((x * (width / 2 + 0.01), bottom + 1.55, -cab_l / 2 - 1.5 + i * 1.6), (0.03, 1.6, 0.08), [0.3, 0.33, 0.2]))
+    out += lamps(width * 0.9, bottom + 0.85, front + 0.03, -length / 2 + 0.1)
+    if wheels:
+        out += wheel_set(length, width, 0.55, 0.55, axles=3)
+    return out
+
+
+def transporter_cab(width=3.0, height=3.0, length=2.0):
+    """The car transporter's cab (on a 3 x 3 x 2 object whose centre is its origin)."""
+    h, l = height, length
+    out = [box((0, -0.1, 0), (width * 0.96, h * 0.8, l), "paint"),
+           box((0, h * 0.42, -0.2), (width * 0.9, 0.35, l * 0.75), "paint", shade=0.85),  # roof fairing
+           box((0, h * 0.12, l / 2 + 0.01), (width * 0.8, h * 0.3, 0.04), GLASS, finish="glass"),
+           box((0, -h * 0.3, l / 2 + 0.03), (width * 0.55, h * 0.25, 0.05), CHROME),  # grille
+           box((0, -h * 0.48, l / 2 + 0.08), (width, 0.3, 0.15), DARK)]  # bumper
+    for x in (-1, 1):
+        out += [box((x * (width * 0.48 + 0.01), h * 0.12, l * 0.15), (0.03, h * 0.25, l * 0.4), GLASS, finish="glass"),
+                box((x * (width * 0.33), -h * 0.36, l / 2 + 0.04), (0.4, 0.2, 0.05), HEAD, finish="glow"),
+                part("cylinder", (x * (width * 0.42), h * 0.25, -l / 2 + 0.15), (0.16, h * 0.9, 0.16), CHROME),
+                box((x * (width * 0.5 + 0.12), h * 0.1, l / 2 - 0.1), (0.08, 0.45, 0.2), DARK)]  # mirrors
+    return out
+
+
+def transporter_chassis(length=10.0, width=3.0):
+    """The truck below the cab and the trailer: frame rails, fuel tanks, mudguards."""
+    out = [box((0, 0.75, 0), (width * 0.55, 0.35, length), DARK)]
+    for x in (-1, 1):
+        out += [part("cylinder", (x * width * 0.38, 0.85, length * 0.2), (0.55, 1.1, 0.55), CHROME, rotation=[90, 0, 0]),
+                box((x * (width / 2 - 0.05), 1.25, length * 0.3), (0.35, 0.06, 1.1), DARK),
+                box((x * (width / 2 - 0.05), 1.25, -length * 0.3), (0.35, 0.06, 1.1), DARK)]
+    out += lamps(width, 0.9, length / 2 - 2.0, -length / 2 - 0.02)
+    return out
+
+
+def two_deck_trailer(length=8.0, width=3.0):
+    """A two-deck car trailer frame: lower and upper deck, posts, and the ramp at its back."""
+    lower, upper = 1.1, 3.0
+    out = [box((0, lower, -1.0), (width, 0.12, length), STEEL),
+           box((0, upper, -1.0), (width, 0.1, length), STEEL),
+           box((0, lower - 0.2, -1.0), (width * 0.5, 0.3, length), DARK)]
+    for x in (-1, 1):
+        for i in range(5):
+            z = -1.0 - length / 2 + 0.2 + i * (length - 0.4) / 4
+            out.append(box((x * (width / 2 - 0.06), (lower + upper) / 2 + 0.3, z), (0.12, upper - lower + 0.6, 0.12), STEEL))
+        out += [box((x * (width / 2 - 0.06), upper + 0.55, -1.0), (0.08, 0.08, length), YELLOW),
+                box((x * (width / 2 - 0.06), lower + 0.55, -1.0), (0.08, 0.08, length), YELLOW)]
+    # The ramp down from the lower deck behind the trailer.
+    out.append(part("wedge", (0, lower / 2, -1.0 - length / 2 - 0.9), (width * 0.8, lower, 1.8), STEEL, rotation=[0, 180, 0]))
+    return out
+
+
+def deck(size, ground):
+    """A transporter deck (of its collider's size) with side rails, standing on posts to the ground."""
+    w, h, l = size
+    out = [box((0, 0, 0), (w, h, l), STEEL),
+           box((0, h / 2 + 0.01, 0), (w * 0.6, 0.02, l), [0.36, 0.4, 0.45])]
+    for x in (-1, 1):
+        out += [box((x * (w / 2 - 0.1), h / 2 + 0.45, 0), (0.1, 0.1, l), YELLOW),
+                box((x * (w / 2 - 0.1), h / 2 + 0.2, 0), (0.08, 0.5, 0.08), YELLOW)]
+        for i in range(4):
+            z = -l / 2 + 0.5 + i * (l - 1) / 3
+            out.append(box((x * (w / 2 - 0.1), h / 2 + 0.25, z), (0.08, 0.5, 0.08), YELLOW))
+            if ground > 0.05:
+                out.append(box((x * (w / 2 - 0.25), -h / 2 - ground / 2, z), (0.3, ground, 0.3), DARK))
+    return out
+
+
+def lift_platform(size):
+    """A lift's platform with hazard stripes on its edges and guard rails on its sides."""
+    w, h, l = size
+    out = [box((0, 0, 0), (w, max(h, 0.1), l), YELLOW)]
+    for i in range(6):
+        x = -w / 2 + (i + 0.5) * w / 6
+        out.append(box((x, h / 2 + 0.01, l / 2 - 0.2), (w / 12, 0.02, 0.3), BLACK))
+        out.append(box((x, h / 2 + 0.01, -l / 2 + 0.2), (w / 12, 0.02, 0.3), BLACK))
+    for x in (-1, 1):
+        out += [box((x * (w / 2 - 0.05), h / 2 + 1.0, 0), (0.08, 0.08, l), STEEL),
+                box((x * (w / 2 - 0.05), h / 2 + 0.5, -l / 2 + 0.1), (0.08, 1.0, 0.08), STEEL),
+                box((x * (w / 2 - 0.05), h / 2 + 0.5, l / 2 - 0.1), (0.08, 1.0, 0.08), STEEL),
+                box((x * (w / 2 - 0.05), h / 2 + 0.5, 0), (0.08, 1.0, 0.08), STEEL)]
+    return out
+
+
+def gate(size, colour=YELLOW):
+    """A gate in its object's size: a frame with bars and a striped top."""
+    w, h, d = size
+    out = [box((0, h / 2 - 0.08, 0), (w, 0.16, d), colour), box((0, -h / 2 + 0.08, 0), (w, 0.16, d), colour)]
+    for x in (-1, 1):
+        out.append(box((x * (w / 2 - 0.08), 0, 0), (0.16, h, d), colour))
+    for i in range(1, 8):
+        out.append(box((-w / 2 + i * w / 8, 0, 0), (0.05, h - 0.2, d * 0.5), STEEL))
+    for i in range(4):
+        out.append(box((-w / 2 + (i * 2 + 0.5) * w / 8, h / 2 - 0.08, 0), (w / 8, 0.17, d * 1.05), BLACK))
+    return out
+
+
+def barrier(size):
+    """A red and white road barrier of its object's size."""
+    w, h, d = size
+    out = []
+    n = max(2, int(round(w / 0.8)))
+    for i in range(n):
+        colour = [0.85, 0.12, 0.1] if i % 2 == 0 else [0.95, 0.95, 0.95]
+        out.append(box((-w / 2 + (i + 0.5) * w / n, h * 0.25, 0), (w / n, h * 0.35, d * 0.4), colour))
+    for x in (-1, 1):
+        out.append(box((x * (w / 2 - 0.15), -h * 0.2, 0), (0.2, h * 0.6, d * 0.5), [0.9, 0.9, 0.9]))
+        out.append(box((x * (w / 2 - 0.15), -h / 2 + 0.05, 0), (0.5, 0.1, d), DARK))
+        out.append(box((x * (w / 2 - 0.15), h * 0.48, 0), (0.15, 0.1, 0.15), AMBER, finish="glow"))
+    return out
+
+
+def door(size, colour):
+    w, h, d = size
+    out = [box((0, 0, 0), (w, h, d), colour)]
+    for i in range(1, 4):
+        out.append(box((0, -h / 2 + i * h / 4, 0), (w * 0.96, 0.05, d * 1.1), [c * 0.7 for c in colour]))
+    out.append(box((w * 0.35, 0, 0), (0.12, 0.12, d * 1.4), CHROME))
+    return out
+
+
+def building(w, h, d, colour):
+    """A block with rows of windows on every side, a flat roof and its parapet."""
+    out = [box((0, h / 2, 0), (w, h, d), colour),
+           box((0, h + 0.3, 0), (w + 0.3, 0.6, d + 0.3), [c * 0.8 for c in colour]),
+           box((0, h + 0.05, 0), (w - 0.6, 0.1, d - 0.6), [0.35, 0.35, 0.37]),
+           box((w * 0.2, h + 0.8, d * 0.15), (2.0, 1.2, 2.0), [0.6, 0.6, 0.62])]
+    floors = max(1, int((h - 1) / 3.2))
+    for f in range(floors):
+        y = 2.0 + f * 3.2
+        if y + 1 > h:
+            break
+        for (axis, span, depth) in (("x", w, d), ("z", d, w)):
+            n = max(1, int(span / 3.0))
+            for side in (-1, 1):
+                if f == 0 and side == 1 and axis == "z":  # the entrance
+                    out.append(box((0, 1.2, side * (d / 2 + 0.02)), (2.2, 2.4, 0.05), [0.3, 0.22, 0.15]))
+                    continue
+                # one long glass band per floor and side, with piers between the windows
+                if axis == "z":
+                    out.append(box((0, y, side * (d / 2 + 0.02)), (w - 1.0, 1.5, 0.04), GLASS, finish="glass"))
+                    for i in range(n + 1):
+                        out.append(box((-w / 2 + 0.5 + i * (w - 1.0) / n, y, side * (d / 2 + 0.04)), (0.3, 1.55, 0.05), colour))
+                else:
+                    out.append(box((side * (w / 2 + 0.02), y, 0), (0.04, 1.5, d - 1.0), GLASS, finish="glass"))
+    return out
+
+
+def person(body, legs, head_colour, hat=None):
+    """A standing figure, 1.8 m tall, its feet at the origin."""
+    out = [box((-0.12, 0.45, 0), (0.17, 0.9, 0.2), legs), box((0.12, 0.45, 0), (0.17, 0.9, 0.2), legs),
+           box((-0.12, 0.05, 0.04), (0.18, 0.1, 0.3), DARK), box((0.12, 0.05, 0.04), (0.18, 0.1, 0.3), DARK),
+           box((0, 1.2, 0), (0.5, 0.62, 0.27), body),
+           box((-0.32, 1.18, 0), (0.13, 0.6, 0.15), body), box((0.32, 1.18, 0), (0.13, 0.6, 0.15), body),
+           box((-0.32, 0.84, 0), (0.11, 0.12, 0.12), SKIN), box((0.32, 0.84, 0), (0.11, 0.12, 0.12), SKIN),
+           box((0, 1.56, 0), (0.12, 0.1, 0.12), SKIN),
+           part("sphere", (0, 1.7, 0), (0.26, 0.28, 0.26), head_colour)]
+    if hat == "helmet":
+        out.append(part("sphere", (0, 1.78, 0), (0.32, 0.2, 0.34), [0.3, 0.36, 0.2]))
+    elif hat == "cap":
+        out += [box((0, 1.82, 0), (0.28, 0.08, 0.28), [0.12, 0.15, 0.35]), box((0, 1.79, 0.15), (0.26, 0.03, 0.12), BLACK)]
+    return out
+
+
+def soldier():
+    return person([0.3, 0.38, 0.2], [0.27, 0.32, 0.18], SKIN, hat="helmet")
+
+
+def prisoner():
+    return person([0.95, 0.5, 0.1], [0.9, 0.45, 0.08], SKIN)
+
+
+def enemy():
+    return person([0.28, 0.22, 0.18], [0.2, 0.18, 0.15], SKIN, hat="cap")
+
+
+def guard():
+    return person([0.18, 0.25, 0.45], [0.12, 0.15, 0.25], SKIN, hat="cap")
+
+
+def arcade_plane():
+    """A light plane for its 'Fuselage' object: fuselage, wings, tail, propeller, wheels."""
+    white, accent = [0.92, 0.93, 0.95], "paint"
+    out = [box((0, 0, 0), (1.2, 1.2, 6.0), white),
+           part("wedge", (0, 0.25, -3.9), (1.0, 0.7, 1.8), white, rotation=[0, 180, 0]),
+           box((0, 0.75, 0.9), (1.0, 0.4, 1.6), GLASS, finish="glass"),
+           box((0, 0, 3.2), (1.0, 1.0, 0.4), accent),
+           part("cylinder", (0, 0, 3.45), (0.35, 0.3, 0.35), DARK, rotation=[90, 0, 0]),
+           box((0, 0, 3.55), (2.4, 0.14, 0.05), DARK),
+           box((0, 0.55, 0.6), (11.0, 0.14, 1.7), white),
+           box((-5.0, 0.56, 0.6), (1.0, 0.15, 1.72), accent), box((5.0, 0.56, 0.6), (1.0, 0.15, 1.72), accent),
+           box((0, 0.2, -4.4), (3.6, 0.1, 0.9), white),
+           box((0, 0.9, -4.5), (0.1, 1.5, 1.0), accent),
+           box((0, -0.1, 0), (1.25, 0.2, 5.0), accent)]
+    for x in (-1, 1):
+        out += [box((x * 0.9, -0.75, 0.9), (0.08, 0.8, 0.08), DARK),
+                part("cylinder", (x * 0.9, -1.1, 0.9), (0.5, 0.15, 0.5), TYRE, rotation=[0, 0, 90])]
+    return out
+
+
+def cargo_plane_body():
+    """The cargo plane's fuselage for its 1.2 x 1.4 x 11 body: nose, cockpit, tail cone."""
+    white, grey = [0.9, 0.91, 0.93], [0.62, 0.66, 0.7]
+    out = [part("cylinder", (0, 0, 0), (1.5, 8.0, 1.7), white, rotation=[90, 0, 0]),
+           part("sphere", (0, -0.05, 4.0), (1.5, 1.6, 2.6), white),
+           box((0, 0.35, 4.3), (1.1, 0.45, 0.9), GLASS, rotation=[-20, 0, 0], finish="glass"),
+           part("wedge", (0, 0.15, -5.0), (1.4, 1.4, 2.2), white, rotation=[0, 180, 0]),
+           box((0, -0.7, 0), (1.3, 0.12, 6.5), grey),
+           box((0, 0.0, 0.0), (1.52, 0.12, 8.0), [0.15, 0.35, 0.65])]
+    for i in range(6):
+        for x in (-1, 1):
+            out.append(box((x * 0.76, 0.3, 2.5 - i * 1.0), (0.04, 0.28, 0.35), GLASS, finish="glass"))
+    return out
+
+
+def wing_panel():
+    """One wing of the cargo plane in its Wing object's frame: the span runs along x (0 to 1),
+    the chord along z; an aileron strip at the trailing edge of the outer half."""
+    grey = [0.8, 0.82, 0.85]
+    return [box((0.5, 0, 0), (1.0, 0.14, 1.0), grey),
+            box((0.97, 0, 0), (0.06, 0.15, 1.0), [0.85, 0.15, 0.1]),
+            box((0.5, 0.075, 0.3), (1.0, 0.01, 0.1), [0.6, 0.62, 0.66])]
+
+
+def control_surface():
+    """A hinged flap (aileron, elevator or rudder): its hinge on the origin, trailing to -z."""
+    return [box((0.5, 0, -0.5), (1.0, 0.1, 1.0), [0.7, 0.72, 0.76])]
+
+
+def nacelle():
+    return [part("cylinder", (0, 0, 0), (1.0, 1.0, 1.0), [0.85, 0.86, 0.88], rotation=[90, 0, 0]),
+            part("sphere", (0, 0, 0.5), (0.6, 0.6, 0.5), DARK)]
+
+
+def propeller_blades():
+    return [box((0, 0, 0), (1.0, 1.0, 1.0), [0.15, 0.15, 0.16]),
+            box((0.48, 0, 0), (0.06, 1.02, 1.02), YELLOW), box((-0.48, 0, 0), (0.06, 1.02, 1.02), YELLOW)]
+
+
+def jet_fuselage():
+    grey = [0.6, 0.63, 0.67]
+    return [box((0, 0, 0), (1, 1, 1), grey), part("wedge", (0, 0.2, 0.58), (0.8, 0.5, 0.2), GLASS, finish="glass")]
+
+
+def jet_wings():
+    grey = [0.55, 0.58, 0.62]
+    return [box((0, 0, 0), (1, 1, 1), grey), box((0, 0.01, -0.4), (0.98, 1.02, 0.2), [0.4, 0.43, 0.47])]
+
+
+def fire():
+    return [part("sphere", (0, 1, 0), (4, 4, 4), [1.0, 0.45, 0.05], finish="glow"),
+            part("sphere", (0.4, 1.6, 0.3), (2.5, 3, 2.5), [1.0, 0.8, 0.2], finish="glow")]
+
+
+def arrow():
+    """An arrow pointing along +z: a shaft and a head of two wedges laid flat."""
+    gold = [1.0, 0.85, 0.1]
+    return [box((0, 0, 0.2), (0.35, 0.2, 1.2), gold, finish="glow"),
+            part("wedge", (0.275, 0, 1.15), (0.2, 0.55, 0.7), gold, rotation=[0, 0, -90], finish="glow"),
+            part("wedge", (-0.275, 0, 1.15), (0.2, 0.55, 0.7), gold, rotation=[0, 0, 90], finish="glow")]
+
+
+def stretched(parts, kx, ky, kz):
+    """The parts stretched along each axis (a part turned by a quarter swaps its axes)."""
+    out = []
+    for p in parts:
+        q = dict(p)
+        q["position"] = [round(p["position"][0] * kx, 4), round(p["position"][1] * ky, 4), round(p["position"][2] * kz, 4)]
+        k = [kx, ky, kz]
+        rot = p.get("rotation") or [0, 0, 0]
+        if abs(rot[2]) == 90:
+            k = [ky, kx, kz]
+        elif abs(rot[0]) == 90:
+            k = [kx, kz, ky]
+        q["size"] = [round(s * f, 4) for s, f in zip(p["size"], k)]
+        out.append(q)
+    return out

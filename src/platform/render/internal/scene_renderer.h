@@ -1,0 +1,96 @@
+#pragma once
+// Draws the loaded scenes from the main camera: a sky that fades to a hazy horizon, then the
+// active mesh renderers (primitives or models, plain or with a surface material), lit by the sun
+// (the first directional light) with a hemisphere ambient term and real-time shadows from a
+// shadow map around the camera, and faded into the horizon colour with distance. Vehicles on
+// wheel colliders get a wheel drawn at each collider's pose (turning and steering with it).
+// Without a main camera only the background is cleared. Opaque shapes are drawn first;
+// translucent ones (colour alpha below 1) after them, farthest first and without writing depth.
+//
+// Also draws the scene from straight above into a texture (the minimap).
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/mesh_renderer.h"
+#include "platform/math/matrix4x4.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+
+class World;
+class GlTextureCache;
+class GameObject;
+class WheelCollider;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(World& world, GlTextureCache& textures);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Clears and draws into the current framebuffer of width x height pixels.
+  void render(int width, int height);
+  // The scene seen from above, centred on `centre`, `halfExtent` metres to each side, with
+  // `up` (a world direction in the ground plane) at the top, into a square texture of `size`
+  // pixels; returns its GL name (0 before the first call). Uses the shapes gathered by the last
+  // render().
+  unsigned renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size);
+  int drawnLastFrame() const { return drawn_; }
+
+ private:
+  struct Mesh {
+    unsigned vao = 0, vbo = 0;
+    int count = 0;
+  };
+  struct Item {
+    const MeshRenderer* renderer;
+    const Mesh* mesh;
+    Matrix4x4 model;
+    Vector3 scale;  // the object's world scale, for surface markings in metres
+    int material;
+    float distance;  // from the camera, squared
+  };
+  struct Frame {
+    Matrix4x4 viewProj;
+    Vector3 eye;
+    Vector3 fogColor;
+    float fogDensity;
+    bool shadows;
+  };
+  void gather();
+  void addWheel(const WheelCollider& wheel);
+  const Mesh* meshFor(const MeshRenderer& r);
+  const Mesh* model(const std::string& name);
+  Mesh upload(const void* vertices, int count);
+  void shadowPass(const Matrix4x4& lightViewProj);
+  void drawItems(const Frame& frame);
+  void drawItem(const Item& item);
+  void drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 horizon, Vector3 zenith, Vector3 sunDir);
+
+  World& world_;
+  GlTextureCache& textures_;
+  unsigned program_ = 0, depthProgram_ = 0, skyProgram_ = 0;
+  int uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1,
+      uAmbient_ = -1, uTextured_ = -1, uTex_ = -1, uLightViewProj_ = -1, uShadow_ = -1, uShadows_ = -1,
+      uEye_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1;
+  int dModel_ = -1, dViewProj_ = -1;
+  int sInvViewProj_ = -1, sEye_ = -1, sHorizon_ = -1, sZenith_ = -1, sSun_ = -1;
+  std::array<Mesh, 6> meshes_{};
+  std::unordered_map<std::string, Mesh> models_;  // by name; a model that failed has count 0
+  Mesh wheel_{};
+  unsigned skyVao_ = 0;
+  unsigned shadowFbo_ = 0, shadowTex_ = 0;
+  unsigned mapFbo_ = 0, mapTex_ = 0, mapDepth_ = 0;
+  int mapSize_ = 0;
+  int drawn_ = 0;
+  std::vector<Item> opaque_;       // kept between frames: their capacity is reused
+  std::vector<Item> translucent_;
+  Vector3 eye_;
+  Vector3 horizon_{0.75f, 0.85f, 0.95f};
+  bool lit_ = false;
+};
+
+}  // namespace platform
