@@ -255,8 +255,9 @@ def flight_hints(canvas, plane):
 
 
 # The arcade plane's camera points (children of the plane, so they fly with it), in the order
-# VIEW and C step through them: behind and above, beside the left wing, over the nose.
-FLIGHT_VIEWS = [("ChaseView", [0, 9, -32]), ("SideView", [-26, 5, -4]), ("NoseView", [0, 3.5, 9])]
+# VIEW and C step through them: behind and above, beside the left wing, over the nose. The view
+# behind stays in front of the buildings that stand behind the runway's start.
+FLIGHT_VIEWS = [("ChaseView", [0, 7, -24]), ("SideView", [-26, 5, -4]), ("NoseView", [0, 3.5, 9])]
 
 
 def flight_views(plane, camera):

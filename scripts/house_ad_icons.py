@@ -27,8 +27,25 @@ PANEL = [(-370, -10), (370, -10), (-370, 150), (370, 150)]
 RESULT_PANELS = ("Success", "Failed", "TimesUp", "GameOver")
 
 
+def prefab_rect_transform(name):
+    """The RectTransform of a prefab's root, which an instance's own entry overrides."""
+    try:
+        with open(os.path.join(ROOT, "assets", "prefabs", name + ".prefab.json")) as f:
+            root = json.load(f)
+    except OSError:
+        return {}
+    return next((c for c in root.get("components", []) if c.get("type") == "RectTransform"), {})
+
+
 def rect(obj):
-    for c in obj.get("components", []):
+    components = obj.get("components", [])
+    if "prefab" in obj:
+        own = next((c for c in components if c.get("type") == "RectTransform"), {})
+        merged = dict(prefab_rect_transform(obj["prefab"]))
+        merged.update(own)
+        merged["type"] = "RectTransform"
+        components = [merged]
+    for c in components:
         if c.get("type") == "RectTransform":
             if c.get("anchorMin", [0.5, 0.5]) != c.get("anchorMax", [0.5, 0.5]):
                 return None  # stretched over its parent: a background
@@ -84,7 +101,7 @@ def icon_group(name, pos, path, icon):
 def find(objects, path):
     name, _, rest = path.partition("/")
     for o in objects:
-        if o["name"] == name:
+        if o.get("name") == name:
             return o if not rest else find(o.get("children", []), rest)
     return None
 
@@ -109,8 +126,23 @@ def strip(objects):
     for o in objects:
         kids = o.get("children")
         if kids:
-            o["children"] = [c for c in kids if not c["name"].startswith("HouseAdIcon")]
+            o["children"] = [c for c in kids if not c.get("name", "").startswith("HouseAdIcon")]
             strip(o["children"])
+
+
+def normalized(objects):
+    """The objects with every parent's icon groups moved after its other children, in name order:
+    where an icon group stands among its siblings does not matter (it is drawn last either way
+    when it was placed last)."""
+    out = []
+    for o in objects:
+        o = dict(o)
+        if "children" in o:
+            kids = normalized(o["children"])
+            icons = sorted((c for c in kids if c.get("name", "").startswith("HouseAdIcon")), key=lambda c: c["name"])
+            o["children"] = [c for c in kids if not c.get("name", "").startswith("HouseAdIcon")] + icons
+        out.append(o)
+    return out
 
 
 def plan(path):
@@ -155,11 +187,13 @@ def main():
         scene, placed = build(path)
         with open(path) as f:
             current = json.load(f)
+        same = normalized(current["objects"]) == normalized(scene["objects"]) and \
+            {k: v for k, v in current.items() if k != "objects"} == {k: v for k, v in scene.items() if k != "objects"}
         if check:
-            if current != scene:
+            if not same:
                 stale.append(os.path.relpath(path, ROOT))
             continue
-        if current != scene:
+        if not same:
             write_json(path, scene)
         print("%s: %d icon(s) in %s" % (os.path.relpath(path, ROOT), len(placed), ", ".join(placed) or "-"))
     if stale:

@@ -284,7 +284,8 @@ class Crawler {
     ScenarioHooks::installWorld(*world);
     for (auto& [key, value] : options_.prefs.items()) world->prefs().setInt(key, value.get<int>());
     if (!world->loadSceneNow(options_.startScene)) {
-      result_.problems.push_back("the start scene '" + options_.startScene + "' cannot be loaded");
+      result_.problems.push_back("the start scene '" + options_.startScene + "' cannot be loaded" +
+                                 (seen->lines.empty() ? std::string() : ": " + seen->lines.back()));
       return r;
     }
     settle(*world);

@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
+#include "platform/ui/screen.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void MainMenu::awake() {
 
 void MainMenu::start() {
   if (*MxtAdSdk::ZorvikAds::zorvikAdsSdk_initialized) return;
+  world().system<platform::Screen>().setSleepTimeout(platform::Screen::kNeverSleep);
   auto handler = MxtAdSdk::NetworkHandler::create(*this);
   MxtAdSdk::ZorvikAds::setConfig(false, "", "", "1", handler, MxtAdSdk::ZorvikAds::ScreenOrientation_Landscape);
 }

@@ -8,6 +8,7 @@
 #include "game/flow/main_menu_prefab.h"
 #include "game_fixture.h"
 #include "platform/services/services.h"
+#include "platform/ui/screen.h"
 
 using MxtAdSdk::AdsMainManagerController;
 
@@ -48,6 +49,11 @@ TEST_F(MainMenuScreen, OnTheDesktopStoreLinksOpenTheStoresWebPagesOfTheSameAppAn
   EXPECT_TRUE(urls.wasOpened("https://store.example/store/apps/developer?id=Zorvik%20Games"));
   EXPECT_TRUE(urls.wasOpened("https://store.example/store/apps/details?id=com.zorvik.transporter"));
   EXPECT_EQ(urls.opened().size(), 2u);
+}
+
+TEST_F(MainMenuScreen, KeepsTheScreenFromDimmingWhileTheGameRuns) {
+  open("MainMenu");
+  EXPECT_EQ(world().system<platform::Screen>().sleepTimeout(), platform::Screen::kNeverSleep);
 }
 
 TEST_F(MainMenuScreen, OnlyTheFirstMenuOfARunSkipsTheMenuInterstitialSteps) {
