@@ -127,7 +127,7 @@ def loading_scene():
         obj("GameId", components=[{"type": "GameId", "gameid": GAME_ID}]),
         obj("Main Camera", tag="MainCamera", position=[0, 1, -10], components=[
             {"type": "Camera"},
-            {"type": "Zorviklocal", "admanagerprefab": None,
+            {"type": "Zorviklocal", "admanagerprefab": "ad_manager",
              "fbnativemedium": "Canvas/NativeMedium", "fbnativesmall": "Canvas/NativeSmall",
              "LoadingBar": "Canvas/LoadingBar", "GifHandlerObj": "GifHandler",
              "disclamerText": "Canvas/Disclaimer", "NativePopup": "Canvas/NativePopup",

@@ -5,6 +5,8 @@
 //   adcfg lint [--kind local|account|global] FILE
 //   adcfg pack [--server URL] SOURCE TARGET (the build's step for shipped encrypted files)
 //   adcfg serve DIR [--port N] [--host ADDR] (the configuration server, loopback by default)
+//   adcfg waterfall [--requests N] [--seconds S] [--fill KEY[.KIND]=F]... [--json] [--assets DIR] FILE
+//                                           the waterfall report of a plain document on the sandbox
 // The pass phrase comes from --pass-file FILE or the environment variable ADCFG_PASS.
 #include <cerrno>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "app/adcfg/lint_command.h"
 #include "app/adcfg/pass_phrase_source.h"
 #include "app/adcfg/serve_command.h"
+#include "app/adcfg/waterfall_command.h"
 
 namespace {
 
@@ -28,6 +31,10 @@ constexpr const char* kUsage =
     "       adcfg lint [--kind local|account|global] FILE\n"
     "       adcfg [--pass-file FILE] pack [--server URL] SOURCE TARGET\n"
     "       adcfg serve DIR [--port N] [--host ADDR]   (default port 8765, host 127.0.0.1)\n"
+    "       adcfg waterfall [--requests N] [--seconds S] [--fill KEY[.KIND]=F]... [--json] [--assets DIR] FILE\n"
+    "         plays N requests (default 100) of each placement, the banner and the rewarded video through\n"
+    "         the mediation on the sandbox networks; KEY is an order key (admob, fb, unityad, chartboost,\n"
+    "         startapp, ironsource, applovin), KIND interstitial, banner, rewarded, native or splash\n"
     "The pass phrase is read from --pass-file FILE or the environment variable ADCFG_PASS.\n";
 
 int usage(const std::string& problem) {
@@ -130,6 +137,7 @@ int main(int argc, char** argv) {
     if (!options.plain && !pass(phrase)) return 2;
     return adcfg::inspectCommand(options, phrase, std::cout, std::cerr);
   }
+  if (command == "waterfall") return adcfg::waterfallCommand(rest, std::cout, std::cerr);
   if (command == "lint") {
     MxtAdSdk::XML kind = MxtAdSdk::XML::Local;
     std::vector<std::string> files;

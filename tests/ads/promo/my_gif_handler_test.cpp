@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/mediation/house_ad_hooks.h"
 #include "ads/promo/gif_cache.h"
 #include "ads/promo/m_uni_gif.h"
 #include "ads/promo/my_gif_handler.h"
@@ -52,6 +53,7 @@ TEST_F(GifTest, AGifIsCachedAsNumberedFramesAndItsIndexAndReadBackNextRunWithout
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(cached("com.studio.racer_gif_" + std::to_string(i) + ".png")) << i;
   EXPECT_FALSE(cached("com.studio.racer_gif_12.png"));
   ASSERT_FALSE(h.IsEmpty());
+  EXPECT_TRUE(HouseAdHooks::isGifAvailable(*world));
   EXPECT_EQ(h.GetFromArray("com.studio.racer")->LoopCount, 12);
   EXPECT_TRUE(logged("get call from outer space"));
 

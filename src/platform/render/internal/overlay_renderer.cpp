@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/world.h"
 #include "platform/render/internal/gl_texture_cache.h"
@@ -42,8 +43,10 @@ Rect OverlayRenderer::dialogCancel() const {
 Rect OverlayRenderer::bannerRect(int index) const {
   const auto& banners = services()->testAds().banners();
   const auto& b = banners[static_cast<size_t>(index)];
-  float w = 640 * scale_, h = 80 * scale_;
-  bool top = b.placement.find("top") != std::string::npos;
+  float w = b.width * scale_, h = b.height * scale_;
+  // "y=<units>" (the Audience Network's layout position): the top edge at 0, else the bottom.
+  bool top = b.placement.find("top") != std::string::npos ||
+             (b.placement.rfind("y=", 0) == 0 && std::atof(b.placement.c_str() + 2) <= 0);
   bool left = b.placement.find("left") != std::string::npos;
   bool right = b.placement.find("right") != std::string::npos;
   float x = left ? 0 : right ? width_ - w : (width_ - w) * 0.5f;

@@ -35,7 +35,8 @@ SandboxAdNetwork::AdId SandboxAdNetwork::create(AdKind kind, std::string adUnit,
 void SandboxAdNetwork::release(AdId id) {
   auto it = ads_.find(id);
   if (it == ads_.end()) return;
-  if (it->second.shown) overlay_->discard(it->second.shown);
+  // A full-screen ad on screen stays there until the player closes it, as with the real SDKs
+  // when the app drops or recreates its ad object; its events then reach nobody.
   if (it->second.banner) overlay_->removeBanner(it->second.banner);
   ads_.erase(it);
 }
@@ -120,6 +121,11 @@ bool SandboxAdNetwork::show(AdId id, std::string placement) {
 void SandboxAdNetwork::hide(AdId id) {
   auto it = ads_.find(id);
   if (it != ads_.end() && it->second.banner) overlay_->setBannerVisible(it->second.banner, false);
+}
+
+void SandboxAdNetwork::setBannerSize(AdId id, float width, float height) {
+  auto it = ads_.find(id);
+  if (it != ads_.end() && it->second.banner) overlay_->setBannerSize(it->second.banner, width, height);
 }
 
 void SandboxAdNetwork::post(std::function<void()> event) { posted_.push_back(std::move(event)); }

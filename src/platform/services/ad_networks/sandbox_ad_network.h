@@ -46,6 +46,8 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   TestAdOverlay& overlay() { return *overlay_; }
 
   AdId create(AdKind kind, std::string adUnit, Listener* listener);
+  // Drops the ad: its pending load and its banner go; a full-screen ad on screen stays until
+  // the player closes it, and its events reach no listener any more.
   void release(AdId id);
   bool exists(AdId id) const { return ads_.count(id) > 0; }
 
@@ -57,6 +59,8 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   // False when nothing is loaded.
   bool show(AdId id, std::string placement = {});
   void hide(AdId id);  // banners
+  // A banner's size on the 1280x720 reference screen.
+  void setBannerSize(AdId id, float width, float height);
   TestAdOverlay::Id overlayId(AdId id) const;
 
   // Runs a callback from the next advance(), like an SDK event arriving on the main thread.

@@ -43,7 +43,9 @@ class FanInterstitial final : public SandboxFanAd<AudienceNetworkSdk::Interstiti
 class FanAdView final : public SandboxFanAd<AudienceNetworkSdk::AdView> {
  public:
   FanAdView(std::shared_ptr<SandboxAdNetwork> net, const std::string& placement, int height)
-      : SandboxFanAd(std::move(net), AdKind::Banner, placement), height_(height) {}
+      : SandboxFanAd(std::move(net), AdKind::Banner, placement), height_(height) {
+    ad_.network().setBannerSize(ad_.id(), 1280, 2.0f * static_cast<float>(height));
+  }
   int height() const override { return height_; }
   bool show(double y) override {
     if (ad_.released() || !ad_.isLoaded()) return false;

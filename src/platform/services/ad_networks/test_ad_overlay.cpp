@@ -63,6 +63,14 @@ void TestAdOverlay::setBannerVisible(Id id, bool visible, std::string placement)
     }
 }
 
+void TestAdOverlay::setBannerSize(Id id, float width, float height) {
+  for (auto& b : banners_)
+    if (b.id == id) {
+      b.width = width;
+      b.height = height;
+    }
+}
+
 void TestAdOverlay::removeBanner(Id id) {
   std::erase_if(banners_, [&](auto& b) { return b.id == id; });
   std::erase_if(bannerClicks_, [&](auto& e) { return e.first == id; });

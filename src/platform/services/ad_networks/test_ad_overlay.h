@@ -40,6 +40,9 @@ class TestAdOverlay {
     std::string caption;
     std::string placement;  // where it sits, e.g. "bottom", "top-left", "y=0"
     bool visible;
+    // Size on the 1280x720 reference screen (a standard 320x50 banner at 2 pixels per unit).
+    float width = 640;
+    float height = 100;
   };
 
   static std::string caption(std::string_view network, AdKind kind);
@@ -61,6 +64,7 @@ class TestAdOverlay {
   Id addBanner(std::string network, AdKind kind, std::function<void()> clicked);
   // Shows or hides a banner; a non-empty placement moves it.
   void setBannerVisible(Id id, bool visible, std::string placement = {});
+  void setBannerSize(Id id, float width, float height);
   void removeBanner(Id id);
   bool clickBanner(Id id);
   const std::vector<Banner>& banners() const { return banners_; }
