@@ -64,6 +64,8 @@ void Animator::warnOnce(const std::string& text) {
 }
 
 int Animator::parameter(std::string_view name, AnimatorParameterType type) {
+  // Another component's awake may set a parameter before this animator's own awake.
+  if (!built_) rebuild();
   int p = controller.parameterIndex(name);
   if (p < 0) {
     warnOnce("Animator: parameter '" + std::string(name) + "' does not exist on " + gameObject().name());

@@ -309,3 +309,31 @@ TEST_F(AnimTest, ControllerErrorsNameObjectAndField) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+
+// Sets the bar's speed in its own awake, before the animator further down the scene has woken.
+class SetsBarSpeedOnAwake : public Component {
+ public:
+  Ref<Animator> bar;
+  void awake() override { bar->setFloat("Barspeed", 0.5f); }
+};
+REGISTER_COMPONENT(SetsBarSpeedOnAwake, Component) { t.field("bar", &SetsBarSpeedOnAwake::bar); }
+
+namespace {
+
+TEST_F(AnimTest, AParameterSetBeforeTheAnimatorWakesIsKept) {
+  ASSERT_TRUE(load(R"([
+    {"name": "Loader", "components": [{"type": "SetsBarSpeedOnAwake", "bar": "Bar"}]},
+    {"name": "Bar", "components": [{"type": "Animator", "controller": {
+      "parameters": [{"name": "Barspeed", "type": "float", "default": 0.2}],
+      "states": [{"name": "Fill", "length": 5, "speedParameter": "Barspeed"}]}}]}])"))
+      << log_->lines().back();
+  auto* bar = world().find("Bar")->getComponent<Animator>();
+  EXPECT_FLOAT_EQ(bar->getFloat("Barspeed"), 0.5f);
+  world().runSeconds(2);
+  EXPECT_NEAR(bar->currentStateInfo().normalizedTime, 0.2f, 0.01f);
+}
+
+}  // namespace
+}  // namespace platform
