@@ -5,6 +5,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/screen.h"
+#include "platform/core/type_registry.h"
 
 REGISTER_COMPONENT(fpsDisplay, platform::Component) { t.field("deltaTime", &fpsDisplay::deltaTime); }
 

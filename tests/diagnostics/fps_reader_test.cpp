@@ -8,6 +8,7 @@
 
 #include "diagnostics/fps_reader.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/services.h"
 
 using namespace platform;

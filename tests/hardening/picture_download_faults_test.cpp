@@ -19,6 +19,7 @@
 #include "platform/core/component.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/gif_decoder.h"
 #include "platform/media/media_system.h"
 #include "platform/media/png_codec.h"

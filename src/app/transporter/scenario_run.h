@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 class Component;

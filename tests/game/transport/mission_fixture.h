@@ -14,6 +14,7 @@
 #include "game/flow/game_dialogs.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"

@@ -9,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 

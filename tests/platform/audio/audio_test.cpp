@@ -10,6 +10,7 @@
 
 #include "platform/audio/audio_clips.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 namespace {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "net_fixture.h"
 #include "platform/core/data_paths.h"
+#include "platform/core/world_options.h"
 
 using namespace platform;
 using namespace nettest;

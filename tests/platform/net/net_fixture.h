@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/net/web_client.h"
 
 namespace nettest {

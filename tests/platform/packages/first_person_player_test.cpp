@@ -13,6 +13,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/packages/first_person_player.h"
 #include "platform/physics/box_collider.h"

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/backend/physics_body.h"
 #include "platform/physics/rigidbody.h"

@@ -11,6 +11,7 @@
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 using namespace platform;
 

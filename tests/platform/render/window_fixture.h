@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/texture.h"
 #include "platform/render/window_front_end.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/services/analytics/analytics_event.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
