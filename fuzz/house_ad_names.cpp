@@ -4,6 +4,9 @@
 //  - every cache name made from it (icon, full-screen picture, GIF frames and index) and the URL
 //    itself taken as a name is either refused with a reason or resolves to a file directly in the
 //    persistent data folder, never anywhere else;
+//  - the icons' own package rule (text unchanged without "/" or ".") gives names that are refused
+//    or lie directly in the folder too, and a package the cache accepts (cacheNameProblem empty)
+//    has every one of its names accepted by the folder;
 //  - the random icon pick of other platforms is one of the first nine packages.
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 
 #include "ads/config/config_environment.h"
 #include "ads/config/zorvik_ads.h"
+#include "ads/promo/house_ad_cache_names.h"
 #include "fuzz_check.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
@@ -73,6 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     *package + "_gif_.txt"}) {
       checkName(name);
     }
+  }
+
+  const std::string icon = FUZZ_NO_THROW("iconProductName", MxtAdSdk::iconProductName(url));
+  const bool accepted = MxtAdSdk::cacheNameProblem(icon).empty();
+  auto& paths = folder().world->system<platform::DataPaths>();
+  for (const std::string& name : {MxtAdSdk::iconFileName(icon), MxtAdSdk::fullScreenFileName(icon),
+                                  MxtAdSdk::gifFrameFileName(icon, 999), MxtAdSdk::gifIndexFileName(icon)}) {
+    checkName(name);
+    if (accepted) FUZZ_CHECK(paths.persistentFile(name).ok(), "a package the cache accepts gives a refused name: " + name);
   }
 
   // Other platforms: the icon URL comes from the package array, split from the input at "\n".

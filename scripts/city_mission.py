@@ -402,17 +402,30 @@ def city2_base(objs):
 BARRIER_TAP = [640, 413]
 
 
-def city2_scenario():
+# The objective the intro shows for a mission (the mission screens' CurrLevelIndex).
+OBJECTIVES = {5: "Park Two Jeep on Truck", 6: "Park Two Jeep on Truck",
+              7: "Follow Arrow, Drive Truck to Destination", 8: "Park Two Jeep on Parking Destination",
+              9: "Park Two Jeep on Parking Destination", 10: "Park Two Limo on Truck", 11: "Park Two Limo on Truck",
+              12: "Follow Arrow, Drive Truck to Destination", 13: "Park Two Limo on Parking Destination",
+              14: "Park Two Limo on Parking Destination"}
+# The mission each button of the second and third mission screens chooses.
+MISSION_TWO = {1: 5, 2: 6, 3: 7, 4: 8, 5: 9}
+MISSION_THREE = {1: 10, 2: 11, 3: 12, 4: 13, 5: 14}
+
+
+def city2_scenario(button=1):
+    mission = MISSION_TWO[button]
     return {
-        "name": "The City 2 from the second mission screen: the intro shows the mission's objective; the "
+        "name": "The City 2 from button %d of the second mission screen: the intro shows the mission's objective; the "
                 "garage door slides open, the jeep drives into the lift and rides it to floor 3, drives out "
-                "past the tapped barrier into its bay and the success panel follows",
-        "setup": {"scene": "MissionTwoSelection"},
+                "past the tapped barrier into its bay and the success panel follows" % button,
+        "setup": {"prefs": {"Tank2": button}, "scene": "MissionTwoSelection"} if button > 1 else
+                 {"scene": "MissionTwoSelection"},
         "steps": [
             {"frames": 1},
-            {"click": "Canvas/Levels/Mission1"},
+            {"click": "Canvas/Levels/Mission%d" % button},
             {"until": {"expect_scene": "The City 2"}, "within": 5},
-        ] + intro_steps("Park Two Jeep on Truck") + [
+        ] + intro_steps(OBJECTIVES[mission]) + [
             {"click": "Canvas/City/OpenGarage"},
             {"seconds": 2.1},
             {"expect_field": {"type": "DoorOpen", "field": "position", "equals": [0, 5.5, 19.5], "tolerance": 0.01}},
@@ -444,7 +457,8 @@ def city2_scenario():
             {"expect_field": {"type": "DoorTrigger", "field": "isOpened", "equals": True}},
             {"seconds": 1.5},
             {"expect_field": {"type": "DoorTrigger", "field": "eulerAngles", "equals": [0, 0, 40], "tolerance": 0.5}},
-        ] + park_steps()}
+        ] + park_steps(),
+        "autoplay": {"scene": "The City 2", "level": mission}}
 
 
 # ---- The City 3: the prison yard ----
@@ -518,17 +532,19 @@ def city3_base(objs):
                vehicle_active=False)
 
 
-def city3_scenario():
+def city3_scenario(button=1):
+    mission = MISSION_THREE[button]
     return {
-        "name": "The City 3 from the third mission screen: the intro shows the mission's objective; the "
+        "name": "The City 3 from button %d of the third mission screen: the intro shows the mission's objective; the "
                 "prisoners walk out through the cell door into the parked truck; with the last one seated the "
-                "guard gets behind the wheel and drives out through the yard gate to the police station",
-        "setup": {"scene": "MissionThreeSelection"},
+                "guard gets behind the wheel and drives out through the yard gate to the police station" % button,
+        "setup": {"prefs": {"Tank3": button}, "scene": "MissionThreeSelection"} if button > 1 else
+                 {"scene": "MissionThreeSelection"},
         "steps": [
             {"frames": 1},
-            {"click": "Canvas/Levels/Mission1"},
+            {"click": "Canvas/Levels/Mission%d" % button},
             {"until": {"expect_scene": "The City 3"}, "within": 5},
-        ] + intro_steps("Park Two Limo on Truck") + [
+        ] + intro_steps(OBJECTIVES[mission]) + [
             {"expect_active": "Canvas/OnFoot"},
             {"expect_active": VEHICLE, "value": False},
             {"expect_active": "Canvas/City/EnterTruck", "value": False},
@@ -552,7 +568,8 @@ def city3_scenario():
             {"expect_active": "Canvas/City/EnterTruck", "value": False},
             {"expect_active": "Canvas/MobileControls"},
         ] + park_steps() + [{"expect_no_log": "Animation 'open' not found on Leaf"},
-                            {"expect_no_log": "Animation 'close' not found on Door"}]}
+                            {"expect_no_log": "Animation 'close' not found on Door"}],
+        "autoplay": {"scene": "The City 3", "level": mission}}
 
 
 # ---- The City 6: the traffic crossing ----
@@ -625,8 +642,12 @@ def main():
     write_json(os.path.join(SCENARIOS, "transport_city_ambush.json"), city1_scenario())
     patch_scene("the_city_2.scene.json", city2_mission(), city2_ui(), city2_base)
     write_json(os.path.join(SCENARIOS, "city_lift_garage.json"), city2_scenario())
+    for button in sorted(MISSION_TWO)[1:]:
+        write_json(os.path.join(SCENARIOS, "city_lift_garage_mission%d.json" % button), city2_scenario(button))
     patch_scene("the_city_3.scene.json", city3_mission(), city3_ui(), city3_base)
     write_json(os.path.join(SCENARIOS, "city_prisoners_boarding.json"), city3_scenario())
+    for button in sorted(MISSION_THREE)[1:]:
+        write_json(os.path.join(SCENARIOS, "city_prisoners_boarding_mission%d.json" % button), city3_scenario(button))
     patch_scene("the_city_6.scene.json", city6_mission(), [park_bar()], city6_base)
     success, failure = city6_scenarios()
     write_json(os.path.join(SCENARIOS, "city_traffic_crossing.json"), success)

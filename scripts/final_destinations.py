@@ -254,6 +254,24 @@ def flight_hints(canvas, plane):
         pilot[field] = hint_path(field)
 
 
+# The arcade plane's camera points (children of the plane, so they fly with it), in the order
+# VIEW and C step through them: behind and above, beside the left wing, over the nose. The view
+# behind stays in front of the buildings that stand behind the runway's start.
+FLIGHT_VIEWS = [("ChaseView", [0, 7, -24]), ("SideView", [-26, 5, -4]), ("NoseView", [0, 3.5, 9])]
+
+
+def flight_views(plane, camera):
+    """The plane's view points, and the main camera's view switcher carrying the camera on them
+    (Carcontrol enables it when level 3 starts)."""
+    names = {name for name, _ in FLIGHT_VIEWS}
+    kids = [c for c in plane.get("children", []) if c["name"] not in names]
+    own = len([c for c in kids if c.get("comment") != VISUALS])
+    plane["children"] = kids[:own] + [obj(name, at) for name, at in FLIGHT_VIEWS] + kids[own:]
+    views = next(c for c in camera["components"] if c["type"] == "FlightViewSwitcher")
+    views["views"] = ["Vehicles/%s/%s" % (plane["name"], name) for name, _ in FLIGHT_VIEWS]
+    views["aircraft"] = "Vehicles/" + plane["name"]
+
+
 # --- story sets -----------------------------------------------------------------------------------
 
 def walker(name, at, waypoints, old):
@@ -392,6 +410,7 @@ def patch_scene(scene):
             car["tag"] = "Player"
             car["children"] = [c for c in car.get("children", []) if c["name"] != "parkcol(Clone)"]
             flight_hints(top["Canvas"], car)
+            flight_views(car, top["Main Camera"])
 
     story = {c["name"]: c for c in top["Story"]["children"]}
     prisoners(story["Prisoners1"], 1, PRISONERS_SIDE[1], markers)
@@ -547,15 +566,23 @@ def flight_scenario():
     the zones: the stick panel and the take-off hint on the runway (the stick panel stays after
     the take-off zone), the slow-down hint over the approach, the landing hint over the runway's
     end, none on the apron."""
+    plane_seen = {"expect_on_screen": {"object": "Vehicles/Plane1", "max_distance": 60}}
     steps = start_steps(3) + [
         {"expect_active": "Canvas/AircraftControls"},
+        {"frames": 1}, plane_seen,
+        # VIEW steps through the three views and back to the chase view, the plane in sight in each.
+        {"click": "Canvas/AircraftControls/PlaneCamera"}, plane_seen,
+        {"click": "Canvas/AircraftControls/PlaneCamera"},
+        {"expect_field": {"type": "FlightViewSwitcher", "field": "current", "equals": 2}},
+        {"click": "Canvas/AircraftControls/PlaneCamera"}, plane_seen,
         {"until": shown("Take_of"), "within": 1},
         shown("Joystick1"), shown("Slowdown", False), shown("Landing", False),
         {"axis": {"Engine": 1}}, {"seconds": 1}] + stick(1) + [{"seconds": 1.3}] + stick(-1) + [
         {"until": shown("Take_of", False), "within": 20},
         shown("Joystick1"), shown("Slowdown", False),
+        plane_seen,
         {"until": {"expect_log": "Landing"}, "within": 20},
-        shown("Slowdown"),
+        shown("Slowdown"), plane_seen,
         {"axis": {"Engine": -1}}] + stick(-1) + [{"seconds": 1.0}] + stick(1) + [
         {"until": shown("Landing"), "within": 20},
         {"until": shown("Slowdown", False), "within": 5},
@@ -563,6 +590,7 @@ def flight_scenario():
         {"until": shown("Landing", False), "within": 5},
         shown("Joystick1"), shown("Take_of", False),
         {"until": {"expect_active": "Canvas/ParkBar"}, "within": 20},
+        plane_seen,
         {"until": {"expect_log": "complete1"}, "within": 20},
         {"expect_field": {"type": "Carcontrol", "field": "Plane1.position", "equals": [0, 2, MARKERS["Parking5"][2]],
                           "tolerance": 25}},
@@ -645,11 +673,11 @@ def main(scene_file=SCENE, scenarios=SCENARIOS):
         return
     write_json(os.path.join(scenarios, "transport_final_hazard.json"), HAZARD)
     write_json(os.path.join(scenarios, "transport_final_fatal_zone.json"), fatal_zone_scenario())
-    write_json(os.path.join(scenarios, "transport_final_level3.json"), flight_scenario())
     write_json(os.path.join(scenarios, "transport_final_jet_nose.json"), jet_nose_scenario(markers))
     for level in sorted(LEVELS):
-        if level != 3:
-            write_json(os.path.join(scenarios, "transport_final_level%d.json" % level), car_scenario(level, markers))
+        played = flight_scenario() if level == 3 else car_scenario(level, markers)
+        played["autoplay"] = {"scene": "Final", "level": level}  # the route crawler reads it
+        write_json(os.path.join(scenarios, "transport_final_level%d.json" % level), played)
 
 
 if __name__ == "__main__":

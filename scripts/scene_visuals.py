@@ -32,7 +32,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 VISUAL = "Visual"
 MARK = "scene_visuals.py"
 LEVEL_SCENES = ["level%d" % n for n in range(1, 16)] + [
-    "Final", "final", "The City 1", "The City 2", "The City 3", "The City 6", "PlaneMission"]
+    "Final", "final", "The City 1", "The City 2", "The City 3", "The City 6", "PlaneMission",
+    "Horse1", "Horse2", "Horse3"]
 
 SKY = [0.53, 0.72, 0.9, 1]
 CAMERA_DEFAULT = [0.19, 0.30, 0.47, 1]  # a camera's background when the scene gives none

@@ -330,7 +330,9 @@ FAILURE_PATHS = {
 def main():
     for level in range(1, 16):
         patch_scene(level)
-        write_json(os.path.join(ROOT, "tests", "scenarios", "transport_level%d.json" % level), scenario(level))
+        played = scenario(level)
+        played["autoplay"] = {"scene": "level%d" % level, "level": level}  # the route crawler reads it
+        write_json(os.path.join(ROOT, "tests", "scenarios", "transport_level%d.json" % level), played)
     for name, data in FAILURE_PATHS.items():
         write_json(os.path.join(ROOT, "tests", "scenarios", name + ".json"), data)
 

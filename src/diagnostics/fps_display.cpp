@@ -3,14 +3,23 @@
 #include <cstdio>
 
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/screen.h"
 #include "platform/core/type_registry.h"
 
-REGISTER_COMPONENT(fpsDisplay, platform::Component) { t.field("deltaTime", &fpsDisplay::deltaTime); }
+REGISTER_COMPONENT(fpsDisplay, platform::Component) {
+  t.field("deltaTime", &fpsDisplay::deltaTime).field("shown", &fpsDisplay::shown);
+}
+
+void fpsDisplay::start() {
+  const nlohmann::json& settings = world().settings();
+  if (auto it = settings.find("showFrameRate"); it != settings.end() && it->is_boolean()) shown = it->get<bool>();
+}
 
 void fpsDisplay::update() {
   deltaTime += (static_cast<float>(world().time().deltaTime()) - deltaTime) * 0.1f;
+  if (world().system<platform::Input>().getKeyDown(platform::KeyCode::F3)) shown = !shown;
 }
 
 std::string_view fpsDisplay::format(float frameTime, char* out, size_t size) {
@@ -32,6 +41,7 @@ platform::GuiStyle fpsDisplay::labelStyle(int h) {
 }
 
 void fpsDisplay::onGUI() {
+  if (!shown) return;
   auto& screen = world().system<platform::Screen>();
   char text[64];
   world().system<platform::Gui>().label(labelRect(screen.width(), screen.height()),

@@ -1,5 +1,6 @@
 #pragma once
-// Shows the smoothed frame time and frame rate in the top-left corner of the screen.
+// Shows the smoothed frame time and frame rate in the top-left corner of the screen, while it is
+// turned on: by the setting "showFrameRate" when it starts, and by F3 at any time.
 #include <cstddef>
 #include <string_view>
 
@@ -10,7 +11,9 @@
 class fpsDisplay : public platform::Component {
  public:
   float deltaTime = 0;  // smoothed frame time, seconds
+  bool shown = false;   // the label is drawn
 
+  void start() override;
   void update() override;
   void onGUI() override;
 

@@ -4,6 +4,7 @@
 #include "diagnostics/fps_display.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
+#include "platform/input/input.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/screen.h"
 
@@ -27,6 +28,7 @@ TEST(fpsDisplay, DrawsAWhiteTopLeftLabelSizedByTheScreen) {
   WorldOptions o;
   o.readBuildList = false;
   o.assetsDir = "/nonexistent-assets";
+  o.settings = {{"showFrameRate", true}};
   World world(o);
   world.system<Screen>().setResolution(1000, 550);
   auto& display = world.createObject("FPS").addComponent<fpsDisplay>();
@@ -40,4 +42,25 @@ TEST(fpsDisplay, DrawsAWhiteTopLeftLabelSizedByTheScreen) {
   EXPECT_EQ(items[0].style.fontSize, 55);             // 2 * 550 / 20
   EXPECT_EQ(items[0].style.alignment, TextAnchor::UpperLeft);
   EXPECT_EQ(items[0].style.textColor, Color::white());
+}
+
+TEST(fpsDisplay, DrawsNothingUntilTheSettingOrF3TurnsItOnAndF3TurnsItOffAgain) {
+  WorldOptions o;
+  o.readBuildList = false;
+  o.assetsDir = "/nonexistent-assets";
+  World world(o);
+  auto& input = world.system<platform::Input>();
+  world.createObject("FPS").addComponent<fpsDisplay>();
+  world.runSeconds(1);
+  EXPECT_TRUE(world.system<Gui>().items().empty());
+  auto tapF3 = [&] {
+    input.setKey("F3", true);
+    world.frame();
+    input.setKey("F3", false);
+    world.frame();
+  };
+  tapF3();
+  EXPECT_EQ(world.system<Gui>().items().size(), 1u);
+  tapF3();
+  EXPECT_TRUE(world.system<Gui>().items().empty());
 }

@@ -25,8 +25,21 @@ struct AGameUtils {
   // names the file and never the phrase, and leaves the phrase unchanged.
   static std::optional<std::string> loadCipherPassword(const std::string& assetsDir);
 
-  static std::string moreAppsLink() { return "market://search?q=pub:" + MORE_APPS_DN->str(); }
+  // The publisher name of the configuration ("DN"), or the build's developer name while the
+  // configuration has given none.
+  static std::string moreAppsLink() {
+    return "market://search?q=pub:" + (MORE_APPS_DN->empty() ? DEVELOPER_NAME->str() : MORE_APPS_DN->str());
+  }
   static std::string rateUsLink() { return "market://details?id=" + PACKAGE_NAME->str(); }
+
+  // The build's own names (assets/build.json settings "packageName" and "developerName"):
+  // PACKAGE_NAME is what the platform reports as the app's package; the developer name stands in
+  // for "DN" until a configuration document has named the publisher. Unset names stay as they are.
+  static inline platform::RunStatic<ConfigText> DEVELOPER_NAME{ConfigText("")};
+  static void useBuildNames(const std::string& packageName, const std::string& developerName) {
+    if (!packageName.empty() && PACKAGE_NAME->empty()) PACKAGE_NAME = ConfigText(packageName);
+    if (!developerName.empty()) DEVELOPER_NAME = ConfigText(developerName);
+  }
 
  private:
   static inline std::string cipherPassword_;  // a build setting: survives runs

@@ -199,6 +199,19 @@ nlohmann::ordered_json ConfigStoreJson::dump() {
 }
 
 std::optional<std::string> ConfigStoreJson::set(std::string_view dottedName, const nlohmann::json& value) {
+  if (dottedName == "orders") {
+    // The network order table, as dump() shows it: [[mp_id, name, order], ...].
+    NativeInsterAdOrder table;
+    if (!value.is_array()) return std::string("\"orders\": expected a list of [list, network, order]");
+    for (size_t i = 0; i < value.size(); ++i) {
+      const auto& e = value[i];
+      if (!e.is_array() || e.size() != 3 || !e[0].is_number_integer() || !e[1].is_string() || !e[2].is_number_integer())
+        return "\"orders\"[" + std::to_string(i) + "]: expected [list, network, order]";
+      table.addata(e[0].get<int32_t>(), e[1].get<std::string>(), e[2].get<int32_t>());
+    }
+    ZorvikAds::ni = std::move(table);
+    return std::nullopt;
+  }
   size_t dot = dottedName.find('.');
   std::string_view record = dottedName.substr(0, dot);
   std::string_view field = dot == std::string_view::npos ? std::string_view() : dottedName.substr(dot + 1);

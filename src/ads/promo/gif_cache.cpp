@@ -1,6 +1,8 @@
 #include "ads/promo/gif_cache.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "ads/promo/gif_index_file.h"
 #include "ads/promo/house_ad_cache_names.h"
@@ -46,28 +48,49 @@ platform::MediaResult<platform::GifAnimation> GifCache::read(const std::string& 
   auto indexRead = readIndex(folder, package);
   if (!indexRead) return MediaError{indexRead.error()};
   const GifIndex& index = indexRead.value();
+  const size_t count = static_cast<size_t>(index.frameCount);
+  std::vector<platform::GifFrame> frames(count);
+  std::vector<std::string> errors(count);
+  // Frames are independent files: a few threads decode them side by side.
+  auto decodeFrames = [&](size_t first, size_t step) {
+    const size_t maxFrameBytes = size_t{64} * 1024 * 1024;
+    for (size_t i = first; i < count; i += step) {
+      const std::string name = gifFrameFileName(package, static_cast<int>(i));
+      platform::FileReadResult file = DataPaths::readFile(pathOf(folder, name), maxFrameBytes);
+      if (!file.ok()) {
+        errors[i] = name + ": " + file.error;
+        continue;
+      }
+      auto image = platform::decodePng(file.bytes);
+      if (!image) {
+        errors[i] = name + ": " + image.error();
+        continue;
+      }
+      if (image.value().width != index.width || image.value().height != index.height) {
+        errors[i] = name + ": " + std::to_string(image.value().width) + "x" +
+                    std::to_string(image.value().height) + " where the index says " +
+                    std::to_string(index.width) + "x" + std::to_string(index.height);
+        continue;
+      }
+      auto texture = std::make_shared<platform::Texture>(std::move(image).value());
+      texture->setFilterMode(platform::FilterMode::Point);
+      texture->setWrapMode(platform::TextureWrapMode::Clamp);
+      frames[i] = {std::move(texture), index.delays[i]};
+    }
+  };
+  const size_t threads = std::min<size_t>({kReadThreads, count, std::max(1u, std::thread::hardware_concurrency())});
+  std::vector<std::thread> helpers;
+  for (size_t t = 1; t < threads; ++t) helpers.emplace_back(decodeFrames, t, threads);
+  decodeFrames(0, threads);
+  for (auto& h : helpers) h.join();
+  for (const auto& e : errors) {
+    if (!e.empty()) return MediaError{e};
+  }
   platform::GifAnimation gif;
   gif.width = index.width;
   gif.height = index.height;
   gif.loopCount = 0;
-  gif.frames.reserve(static_cast<size_t>(index.frameCount));
-  const size_t maxFrameBytes = size_t{64} * 1024 * 1024;
-  for (int i = 0; i < index.frameCount; ++i) {
-    const std::string name = gifFrameFileName(package, i);
-    platform::FileReadResult file = DataPaths::readFile(pathOf(folder, name), maxFrameBytes);
-    if (!file.ok()) return MediaError{name + ": " + file.error};
-    auto image = platform::decodePng(file.bytes);
-    if (!image) return MediaError{name + ": " + image.error()};
-    if (image.value().width != index.width || image.value().height != index.height) {
-      return MediaError{name + ": " + std::to_string(image.value().width) + "x" +
-                        std::to_string(image.value().height) + " where the index says " +
-                        std::to_string(index.width) + "x" + std::to_string(index.height)};
-    }
-    auto texture = std::make_shared<platform::Texture>(std::move(image).value());
-    texture->setFilterMode(platform::FilterMode::Point);
-    texture->setWrapMode(platform::TextureWrapMode::Clamp);
-    gif.frames.push_back({std::move(texture), index.delays[static_cast<size_t>(i)]});
-  }
+  gif.frames = std::move(frames);
   return gif;
 }
 

@@ -6,6 +6,7 @@
 //
 // These functions touch only the files under `folder` (the persistent data folder as an
 // absolute path) and may run on the media worker's thread.
+#include <cstddef>
 #include <string>
 
 #include "platform/media/gif_decoder.h"
@@ -15,6 +16,9 @@ namespace MxtAdSdk {
 
 class GifCache {
  public:
+  // Threads that decode the frames of one read-back side by side.
+  static constexpr size_t kReadThreads = 4;
+
   // The index parses and names existing frame files (cheap: no frame is decoded).
   static bool looksCached(const std::string& folder, const std::string& package);
   // Every frame decoded, with the delays of the index; an error naming the file and the fault.

@@ -48,9 +48,8 @@ bool parseDelay(std::string_view s, float& out) {
   double value = 0;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc() || ptr != s.data() + s.size()) return false;
-  if (!std::isfinite(value) || value > GifIndexFile::kMaxDelay) return false;
   out = static_cast<float>(value);
-  return true;
+  return std::isfinite(out) && out <= GifIndexFile::kMaxDelay;
 }
 
 GifIndexParse failure(std::string error) {

@@ -3,6 +3,7 @@
 #include "ads/mediation/ad_calling_helper.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/ads_manager_main_menu.h"
+#include "ads/mediation/native_ad_test.h"
 
 namespace MxtAdSdk {
 
@@ -16,11 +17,14 @@ void HouseAdMediationCalls::raiseCrossButton(platform::World&) {
   AdsMainManagerController::crossbtn->raise();
 }
 
-bool HouseAdMediationCalls::nativeShowing() { return false; }
+bool HouseAdMediationCalls::nativeShowing() { return *NativeAdTest::nativeShowing; }
 
 bool HouseAdMediationCalls::panelActive() { return *AdCallingHelper::PanelActivate; }
 
-void HouseAdMediationCalls::showNativeAgain(platform::World&) {}
+void HouseAdMediationCalls::showNativeAgain(platform::World&) {
+  // The latest panel, if it still exists (an ended scene took its panel with it).
+  if (NativeAdTest* panel = *NativeAdTest::native_ins) panel->showfbNative();
+}
 
 void HouseAdMediationCalls::showBigBanner(platform::World&) {}
 

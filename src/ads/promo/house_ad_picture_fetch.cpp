@@ -5,6 +5,8 @@
 #include "ads/promo/download_backoff.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/media/image_decoder.h"
+#include "platform/media/media_system.h"
 #include "platform/net/web_client.h"
 #include "platform/services/android/url_opener.h"
 
@@ -20,14 +22,20 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::shared_ptr<platform::Texture> decoded(const std::vector<uint8_t>& bytes, std::string& error) {
-  auto texture = std::make_shared<platform::Texture>();
-  platform::MediaStatus status = texture->loadImage(bytes);
-  if (!status) {
-    error = status.error();
-    return nullptr;
+// Decodes on the media worker, so that large pictures never stall a frame; the texture, or none
+// and the reason in `error`.
+platform::Routine decode(platform::World& world, std::vector<uint8_t> bytes,
+                         std::shared_ptr<platform::Texture>& texture, std::string& error) {
+  auto work = [bytes = std::move(bytes)] { return platform::decodeImage(bytes); };
+  platform::MediaJob<platform::RgbaImage> job =
+      world.system<platform::MediaSystem>().worker().submit<platform::RgbaImage>(work);
+  auto done = [&job] { return job.isDone(); };
+  co_await platform::until(done);
+  if (job.ok()) {
+    texture = std::make_shared<platform::Texture>(job.value());
+  } else {
+    error = job.error();
   }
-  return texture;
 }
 
 }  // namespace
@@ -51,7 +59,10 @@ platform::Routine fetchHouseAdPicture(platform::World& world, std::string url, s
   if (platform::DataPaths::fileExists(file.path)) {
     platform::FileReadResult cached = platform::DataPaths::readFile(file.path);
     std::string why = cached.error;
-    if (cached.ok()) out.texture = decoded(cached.bytes, why);
+    if (cached.ok()) {
+      platform::Routine decoding = decode(world, std::move(cached.bytes), out.texture, why);
+      co_await decoding;
+    }
     if (out.texture) {
       out.fromCache = true;
       co_return;
@@ -80,7 +91,8 @@ platform::Routine fetchHouseAdPicture(platform::World& world, std::string url, s
     co_return;
   }
   std::string why;
-  out.texture = decoded(request.bytes(), why);
+  platform::Routine decoding = decode(world, request.bytes(), out.texture, why);
+  co_await decoding;
   if (!out.texture) {
     out.retryAfter = backoff.failed(url, after);
     out.error = damaged + "download of " + shownUrl + " is not a picture: " + why;

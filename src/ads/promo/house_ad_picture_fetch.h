@@ -4,6 +4,7 @@
 //  - a cached file that decodes is used as it is, without asking the network;
 //  - otherwise only http and https addresses are fetched, and not while the address is in its
 //    download back-off (DownloadBackoff);
+//  - pictures are decoded on the media worker, never on the frame's own time;
 //  - the downloaded bytes are decoded first and written, durably, only when they are a picture,
 //    so an error page answered with status 200 or a cut-off file never enters the cache; a
 //    damaged cached file is replaced by a good download;

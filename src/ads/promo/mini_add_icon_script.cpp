@@ -22,6 +22,10 @@ constexpr double kMinRetryWait = 2.0;
 
 platform::Image* MiniADdIcon_script::image() const { return getComponent<platform::Image>(); }
 platform::MeshRenderer* MiniADdIcon_script::mesh() const { return getComponent<platform::MeshRenderer>(); }
+platform::Image* MiniADdIcon_script::childImage() const {
+  platform::GameObject* c = child.get();
+  return c ? c->getComponent<platform::Image>() : nullptr;
+}
 
 void MiniADdIcon_script::start() {
   checktransition = false;
@@ -179,12 +183,8 @@ platform::Routine MiniADdIcon_script::incomingLoad() {
   }
   if (image()) {
     switchtempaddsprite = spriteOf(incomingPicture_.texture);
-    if (platform::GameObject* c = child.get()) {
-      if (auto* img = c->getComponent<platform::Image>()) {
-        img->setEnabled(true);
-        img->sprite = switchtempaddsprite;
-      }
-    }
+    // The child waits beside the element, hidden until the slide brings it in.
+    if (platform::Image* img = childImage()) img->sprite = switchtempaddsprite;
   }
   isNicon = true;
   if (isTransicon) switchicontransitionmanager();
@@ -203,6 +203,7 @@ platform::Routine MiniADdIcon_script::slideAfter(double seconds) {
 void MiniADdIcon_script::switchicontransitionmanager() {
   if (!switchadicon) return;
   if (isNicon) {
+    if (platform::Image* img = childImage()) img->setEnabled(true);
     checktransition = true;
     startTime = world().time().unscaledTime();
     isTransicon = false;
@@ -220,13 +221,12 @@ void MiniADdIcon_script::do_transition() {
   if (fraction <= 1) return;
   checktransition = false;
   transform().setLocalPosition(startMarker);
-  if (auto* img = image()) {
-    if (platform::GameObject* c = child.get()) {
-      if (auto* childImage = c->getComponent<platform::Image>()) {
-        img->sprite = childImage->sprite;
-        tempaddsprite = childImage->sprite;
-      }
+  if (platform::Image* incoming = childImage()) {
+    if (auto* img = image()) {
+      img->sprite = incoming->sprite;
+      tempaddsprite = incoming->sprite;
     }
+    incoming->setEnabled(false);
   }
   rearrangethings();
 }

@@ -5,7 +5,8 @@
 // every few seconds. The cross button hides it for 11 s of game time.
 //
 // The slide moves the element from its place to minus its width, bringing the child (laid out
-// one width to its right) into view, then puts the element back with the child's picture.
+// one width to its right, hidden except while sliding) into view, then puts the element back
+// with the child's picture.
 #include <memory>
 #include <string>
 
@@ -60,6 +61,7 @@ class MiniADdIcon_script : public platform::Component {
  private:
   platform::Image* image() const;
   platform::MeshRenderer* mesh() const;
+  platform::Image* childImage() const;
   void chooseAndShow();
   void hide();  // deactivates the element
   void show(const std::shared_ptr<platform::Texture>& texture);

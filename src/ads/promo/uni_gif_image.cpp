@@ -44,9 +44,11 @@ void UniGifImage::display(std::shared_ptr<const MyGifManager> gif) {
   raw->texture = gif_->MyGif[0].texture;
 }
 
-void UniGifImage::lateUpdate() {
+void UniGifImage::lateUpdate() { showFrameAt(world().time().unscaledTime() - startTime_); }
+
+void UniGifImage::showFrameAt(double elapsed) {
   if (!gif_) return;
-  const int frame = gif_->frameAt(world().time().unscaledTime() - startTime_);
+  const int frame = gif_->frameAt(elapsed);
   if (frame == frame_) return;
   frame_ = frame;
   if (platform::RawImage* raw = raw_.get()) raw->texture = gif_->MyGif[static_cast<size_t>(frame)].texture;

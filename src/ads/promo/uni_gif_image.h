@@ -23,6 +23,8 @@ class UniGifImage : public platform::Component {
 
   void awake() override;
   void lateUpdate() override;
+  // Puts up the frame due `elapsed` seconds after the display began (what each frame does).
+  void showFrameAt(double elapsed);
 
  private:
   platform::RawImage* rawImage();

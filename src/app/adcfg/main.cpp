@@ -4,6 +4,8 @@
 //   adcfg inspect [--plain] [--seed N] [--android] LOCAL [ACCOUNT [GLOBAL]]
 //   adcfg lint [--kind local|account|global] FILE
 //   adcfg pack SOURCE TARGET                (the build's step for shipped encrypted files)
+//   adcfg waterfall [--requests N] [--seconds S] [--fill KEY[.KIND]=F]... [--json] [--assets DIR] FILE
+//                                           the waterfall report of a plain document on the sandbox
 // The pass phrase comes from --pass-file FILE or the environment variable ADCFG_PASS.
 #include <cerrno>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include "app/adcfg/inspect_command.h"
 #include "app/adcfg/lint_command.h"
 #include "app/adcfg/pass_phrase_source.h"
+#include "app/adcfg/waterfall_command.h"
 
 namespace {
 
@@ -25,6 +28,10 @@ constexpr const char* kUsage =
     "       adcfg [--pass-file FILE] inspect [--plain] [--seed N] [--android] LOCAL [ACCOUNT [GLOBAL]]\n"
     "       adcfg lint [--kind local|account|global] FILE\n"
     "       adcfg [--pass-file FILE] pack SOURCE TARGET\n"
+    "       adcfg waterfall [--requests N] [--seconds S] [--fill KEY[.KIND]=F]... [--json] [--assets DIR] FILE\n"
+    "         plays N requests (default 100) of each placement, the banner and the rewarded video through\n"
+    "         the mediation on the sandbox networks; KEY is an order key (admob, fb, unityad, chartboost,\n"
+    "         startapp, ironsource, applovin), KIND interstitial, banner, rewarded, native or splash\n"
     "The pass phrase is read from --pass-file FILE or the environment variable ADCFG_PASS.\n";
 
 int usage(const std::string& problem) {
@@ -116,6 +123,7 @@ int main(int argc, char** argv) {
     if (!options.plain && !pass(phrase)) return 2;
     return adcfg::inspectCommand(options, phrase, std::cout, std::cerr);
   }
+  if (command == "waterfall") return adcfg::waterfallCommand(rest, std::cout, std::cerr);
   if (command == "lint") {
     MxtAdSdk::XML kind = MxtAdSdk::XML::Local;
     std::vector<std::string> files;

@@ -7,6 +7,9 @@
 //   options of the window: --fullscreen, --max-seconds S (real seconds of a played run)
 //   --ui-trace FILE: a JSON line per change of the shown panels and pressable elements
 //                    (played and headless runs; see ui_trace.h)
+//   transporter --crawl-routes fresh|unlocked [--scenarios DIR] [--allow TEXT]...: every route
+//                    through the menus from that store (see route_crawler.h); exit 0 when none
+//                    ends badly (problems beginning with an --allow text are listed apart)
 // Options: --assets DIR (default: ./assets), --data DIR (persistent data folder).
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "app/transporter/game_settings.h"
+#include "app/transporter/route_crawler.h"
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_runner.h"
 #include "app/transporter/scenario_table.h"
@@ -35,6 +39,7 @@ int usage(const char* why) {
                "       transporter --headless --scenario FILE.json [--trace]\n"
                "       transporter --scenario-help\n"
                "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
+               "       transporter --crawl-routes fresh|unlocked [--scenarios DIR] [--allow TEXT]...\n"
                "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
                why);
   return 2;
@@ -81,7 +86,8 @@ int runHeadless(const app::GameSettings& settings, const std::string& untilScene
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   bool headless = false, trace = false, fullscreen = false, maxSecondsGiven = false;
-  std::string scenario, untilScene, assets, data, screenshot, uiTrace;
+  std::string scenario, untilScene, assets, data, screenshot, uiTrace, crawlStore, scenariosDir;
+  std::vector<std::string> allowedProblems;
   double maxSeconds = 120, at = -1;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -115,6 +121,9 @@ int main(int argc, char** argv) {
     else if (a == "--assets") assets = value("--assets");
     else if (a == "--data") data = value("--data");
     else if (a == "--ui-trace") uiTrace = value("--ui-trace");
+    else if (a == "--crawl-routes") crawlStore = value("--crawl-routes");
+    else if (a == "--scenarios") scenariosDir = value("--scenarios");
+    else if (a == "--allow") allowedProblems.push_back(value("--allow"));
     else return usage(("unknown option " + a).c_str());
   }
 
@@ -124,6 +133,19 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (!crawlStore.empty()) {
+    std::optional<nlohmann::json> store = app::namedStore(crawlStore);
+    if (!store) return usage(("--crawl-routes takes fresh or unlocked, got '" + crawlStore + "'").c_str());
+    app::RouteCrawlOptions o;
+    o.assetsDir = settings.assetsDir;
+    o.prefs = *store;
+    o.allowed = allowedProblems;
+    o.scenariosDir = !scenariosDir.empty() ? scenariosDir
+                     : std::filesystem::is_directory("tests/scenarios") ? "tests/scenarios" : "";
+    app::RouteCrawlResult r = app::crawlRoutes(o);
+    std::printf("routes from the main menu of a %s store:\n%s", crawlStore.c_str(), r.report().c_str());
+    return r.passed() ? 0 : 1;
+  }
   if (!screenshot.empty() && at < 0) return usage("--screenshot needs --at SECONDS");
   if (screenshot.empty() && at >= 0) return usage("--at belongs to --screenshot");
 #ifdef TRANSPORTER_HAS_WINDOW

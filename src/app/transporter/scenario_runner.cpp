@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "app/transporter/gameplay_level.h"
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_run.h"
 #include "app/transporter/scenario_table.h"
@@ -34,6 +36,15 @@ std::string makeTempDir() {
 }
 
 }  // namespace
+
+std::optional<GameplayLevel> declaredAutoplay(const json& scenario) {
+  if (!scenario.is_object() || !scenario.contains("autoplay")) return std::nullopt;
+  const json& a = scenario["autoplay"];
+  if (!a.is_object() || !a.contains("scene") || !a["scene"].is_string() ||
+      (a.contains("level") && !a["level"].is_number_integer()))
+    throw std::invalid_argument("\"autoplay\" is {\"scene\": NAME, \"level\": N}");
+  return GameplayLevel{a["scene"].get<std::string>(), a.value("level", 0)};
+}
 
 bool jsonMatches(const json& seen, const json& expected, double tolerance) {
   if (expected.is_number() && seen.is_number())
@@ -89,13 +100,15 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
     try {
       if (!scenario.is_object()) throw ScenarioFailure{"a scenario is an object with \"steps\""};
       for (auto& [key, value] : scenario.items())
-        if (key != "name" && key != "setup" && key != "steps" && key != "comment")
+        if (key != "name" && key != "setup" && key != "steps" && key != "comment" && key != "autoplay")
           throw ScenarioFailure{"unknown key '" + key + "'"};
       json setupJson = scenario.value("setup", json::object());
       for (const ScenarioSetupKey& k : table.setupKeys())
         if (k.stage == Stage::BeforeWorld && setupJson.contains(k.key)) k.apply(run, setupJson[k.key]);
+      std::optional<GameplayLevel> autoplay = declaredAutoplay(scenario);
       run.makeWorld();
       World& world = run.world();
+      if (autoplay) world.system<SuccessWatch>();
       if (options_.trace) world.log().addSink(std::make_unique<platform::StreamLogSink>(stderr, true));
       world.log().capture();
       ScenarioHooks::installWorld(world);
@@ -115,11 +128,15 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
         run.runStep(s);
         if (world.quitRequested()) break;
       }
+      if (autoplay && !world.system<SuccessWatch>().won().count(*autoplay))
+        throw ScenarioFailure{"autoplay: the success panel of " + autoplay->describe() + " was never shown"};
       result.passed = true;
     } catch (const ScenarioFailure& f) {
       result.failedStep = index;
-      result.failure = index >= 0 ? "step " + std::to_string(index) + " " + shortJson(current) + " failed: " + f.what
-                                  : "setup failed: " + f.what;
+      const bool afterSteps = f.what.rfind("autoplay:", 0) == 0;
+      result.failure = afterSteps   ? f.what
+                       : index >= 0 ? "step " + std::to_string(index) + " " + shortJson(current) + " failed: " + f.what
+                                    : "setup failed: " + f.what;
     } catch (const std::exception& e) {
       result.failedStep = index;
       result.failure = "step " + std::to_string(index) + " " + shortJson(current) + " failed: " + e.what();

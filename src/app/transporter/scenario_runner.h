@@ -1,13 +1,17 @@
 #pragma once
 // Plays a scripted scenario (tests/scenarios/*.json) against a fresh World and checks it.
-//   {"name": ..., "setup": {"prefs", "settings", "config", "scene", "assets"}, "steps": [...]}
+//   {"name": ..., "setup": {"prefs", "settings", "config", "scene", "assets"}, "steps": [...],
+//    "autoplay": {"scene": ..., "level": N}}   (optional: the mission whose success panel it reaches)
 // Each step is an object with one key (the table of scenario_table.h, `transporter
 // --scenario-help`); a failed step stops the run.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "app/transporter/gameplay_level.h"
 
 namespace platform {
 class World;
@@ -45,6 +49,11 @@ class ScenarioRunner {
  private:
   ScenarioOptions options_;
 };
+
+// A scenario's "autoplay": {"scene": NAME, "level": N} (the mission it plays to its success
+// panel, which the run then checks was shown); none when it declares none. Throws
+// std::invalid_argument when the declaration is malformed.
+std::optional<GameplayLevel> declaredAutoplay(const nlohmann::json& scenario);
 
 // Compares a value the run saw with the expected one: numbers within `tolerance`, lists item by item.
 bool jsonMatches(const nlohmann::json& seen, const nlohmann::json& expected, double tolerance);

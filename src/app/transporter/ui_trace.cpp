@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/camera.h"
 #include "platform/core/world.h"
+#include "platform/packages/chase_camera.h"
+#include "platform/packages/flight_view_switcher.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/pointer_handler.h"
@@ -166,6 +169,32 @@ void UiTrace::describe() {
     }
   }
   current_ += ']';
+  appendVehicle();
+}
+
+// The vehicle the level's cameras follow (the flight views' aircraft, else the chase camera's
+// car), where the shown camera puts it in window pixels and how far from it, so that a driving
+// script can look for it in a screenshot.
+void UiTrace::appendVehicle() {
+  GameObject* vehicle = nullptr;
+  if (auto* views = world().findObjectOfType<platform::FlightViewSwitcher>(); views && views->enabled())
+    vehicle = views->aircraft.get();
+  if (!vehicle)
+    if (auto* chase = world().findObjectOfType<platform::ChaseCamera>(); chase && chase->enabled())
+      vehicle = chase->playerCar.get();
+  const platform::Camera* camera = platform::Camera::shown(world());
+  if (!vehicle || !vehicle->activeInHierarchy() || !camera) return;
+  const platform::Screen& screen = world().system<platform::Screen>();
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  const platform::Vector3 at = vehicle->transform().position();
+  const platform::Vector3 p = camera->worldToScreenPoint(at, w, h);
+  char numbers[160];
+  std::snprintf(numbers, sizeof numbers, ", \"screen\": [%ld, %ld], \"distance\": %.1f, \"in_front\": %s}",
+                std::lround(p.x), std::lround(h - p.y), (at - camera->transform().position()).magnitude(),
+                p.z > 0 ? "true" : "false");
+  current_ += ", \"vehicle\": {\"path\": ";
+  appendPath(*vehicle);
+  current_ += numbers;
 }
 
 }  // namespace app

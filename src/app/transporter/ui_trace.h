@@ -13,6 +13,8 @@
 // buttons of the last onGUI pass. Rectangles are window pixels, origin at the top left, y down;
 // "hit" says whether a press at the rectangle's centre reaches that element (no other element of
 // the retained UI covers it; the window's ad, dialog and movie overlays are not looked at).
+// In a level, "vehicle": {"path", "screen": [x, y], "distance", "in_front"} says where the shown
+// camera puts the vehicle the level's cameras follow (window pixels, origin top left).
 // A line is written only when something but the frame and the time changed.
 #include <cstdio>
 #include <string>
@@ -47,6 +49,7 @@ class UiTrace final : public platform::WorldSystem {
   void appendEscaped(const std::string& text);
   void appendRect(float x, float y, float width, float height);
   void appendText(const std::string& text);
+  void appendVehicle();
 
   std::FILE* file_ = nullptr;
   std::string current_, previous_;  // reused from frame to frame

@@ -221,7 +221,28 @@ void GameDialogs::ShowAdd() {
   setShown(btn_Paused, false);
 }
 
+void GameDialogs::takePausedControls() {
+  if (pausedControls_.taken) return;
+  auto* chase = componentOnTagged<platform::ChaseCamera>(world(), "MainCamera");
+  pausedControls_ = {true, mobilecontrols && mobilecontrols->activeSelf(), PlaneCanvas && PlaneCanvas->activeSelf(),
+                     chase && chase->enabled()};
+}
+
+void GameDialogs::restorePausedControls() {
+  ShowUI();
+  auto* chase = componentOnTagged<platform::ChaseCamera>(world(), "MainCamera");
+  if (!pausedControls_.taken) {
+    if (chase) chase->setEnabled(true);
+    return;
+  }
+  setShown(mobilecontrols, pausedControls_.driving);
+  setShown(PlaneCanvas, pausedControls_.flight);
+  if (chase) chase->setEnabled(pausedControls_.vehicleCamera);
+  pausedControls_ = {};
+}
+
 void GameDialogs::Dia_Paused(bool a) {
+  if (a) takePausedControls();
   freezeVehicle(true);
   TimeController::isGamePaused = true;
   setShown(PlaneCanvas, false);
@@ -275,9 +296,10 @@ void GameDialogs::Btn_Resume() {
   setShown(btn_Paused, true);
   TimeController::isGamePaused = false;
   startmission::again = false;
-  ShowUI();
+  // Mended: the controls come back as they were when the pause began (ShowUI alone brought the
+  // driving controls and the vehicle camera back on a plane level and left the flight controls hidden).
+  restorePausedControls();
   freezeVehicle(false);
-  if (auto* chase = componentOnTagged<platform::ChaseCamera>(world(), "MainCamera")) chase->setEnabled(true);
   world().time().setTimeScale(1);
   MxtAdSdk::AdsManagerMainMenu::request_smart_banner(world());
   AdCallingHelper::HideBigBanner(world());

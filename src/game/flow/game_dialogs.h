@@ -72,6 +72,18 @@ class GameDialogs : public platform::Component {
   platform::Routine TimeNormilization(float delay);
 
  private:
+  // What the player had on screen when the pause began, which resuming brings back (the flight
+  // controls of a plane level rather than the driving controls).
+  struct PausedControls {
+    bool taken = false;
+    bool driving = false;
+    bool flight = false;
+    bool vehicleCamera = false;
+  };
+  PausedControls pausedControls_;
+  void takePausedControls();
+  void restorePausedControls();
+
   void click();
   void playOnOwnSource(const platform::AudioClipRef& clip);
   // On the object tagged "MainCamera": follow camera on and vehicle camera off, or the reverse.

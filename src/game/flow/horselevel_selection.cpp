@@ -30,6 +30,12 @@ void HorselevelSelection::pressLevel(int button) {
   static const char* const kScenes[4] = {"Horse1", "Horse2", "Horse3", "level2"};
   click();
   OnLoading();
+  // Mended: the transporter level scene plays the level in "CurrentLevel"; its button chooses
+  // level 2 (without this it played whatever level had been chosen last, or none on a fresh store).
+  if (button == 3) {
+    world().prefs().setInt("CurrentLevel", 2);
+    world().prefs().save();
+  }
   loadScene(kScenes[button]);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
+#include "platform/ui/screen.h"
 
 namespace game {
 
@@ -21,10 +22,15 @@ void MainMenu::awake() {
       .require("dialogexit", static_cast<bool>(dialogexit))
       .require("play", static_cast<bool>(play));
   ProgressStore::writeLevelConstants(world().prefs());
+  // The store links of MORE APPS and FEEDBACK name this build's package and developer.
+  const nlohmann::json& settings = world().settings();
+  MxtAdSdk::AGameUtils::useBuildNames(settings.value("packageName", std::string()),
+                                      settings.value("developerName", std::string()));
 }
 
 void MainMenu::start() {
   if (*MxtAdSdk::ZorvikAds::zorvikAdsSdk_initialized) return;
+  world().system<platform::Screen>().setSleepTimeout(platform::Screen::kNeverSleep);
   auto handler = MxtAdSdk::NetworkHandler::create(*this);
   MxtAdSdk::ZorvikAds::setConfig(false, "", "", "1", handler, MxtAdSdk::ZorvikAds::ScreenOrientation_Landscape);
 }
@@ -39,6 +45,7 @@ void MainMenu::update() {
 void MainMenu::openExitDialog(bool hideShowcase) {
   setShown(dialogexit, true);
   for (const ObjectRef* o : {&play, &moreapps, &feedback, &exitbt, &privacy_policy}) setShown(*o, false);
+  for (const ObjectRef& o : otherButtons) setShown(o, false);
   if (hideShowcase) setShown(playerobj1, false);
 }
 
@@ -87,6 +94,7 @@ void MainMenu::ButtonNo() {
   playOnce(buttonSound);
   setShown(dialogexit, false);
   for (const ObjectRef* o : {&play, &moreapps, &feedback, &exitbt, &privacy_policy, &playerobj1}) setShown(*o, true);
+  for (const ObjectRef& o : otherButtons) setShown(o, true);
   setShown(rateUspanel, false);
   MxtAdSdk::AdsMainManagerController::Load_Banner_Ad(world());
   MxtAdSdk::AdCallingHelper::HideBigBanner(world());
@@ -106,6 +114,7 @@ REGISTER_COMPONENT(MainMenu, MxtAdSdk::MXTNetworkHandlerDelegate) {
       .field("rateUspanel", &MainMenu::rateUspanel)
       .field("truck", &MainMenu::truck)
       .field("buttonSound", &MainMenu::buttonSound)
+      .field("otherButtons", &MainMenu::otherButtons)
       .operation("Play", &MainMenu::Play)
       .operation("MoreApps", &MainMenu::MoreApps)
       .operation("FeedBack", &MainMenu::FeedBack)

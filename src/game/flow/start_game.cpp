@@ -3,7 +3,9 @@
 #include <string>
 
 #include "game/flow/game_dialogs.h"
+#include "game/flow/level_sets.h"
 #include "game/flow/mission_start.h"
+#include "game/flow/startmission.h"
 #include "game/transport/carcontrol.h"
 #include "game/common/scene_contract.h"
 #include "game/common/scene_objects.h"
@@ -64,7 +66,12 @@ void Start_game::stopstartanim() {
 
 void Start_game::startmission() {
   setShown(dialogmission, false);
+  // The levels beyond the set-up controller's (their time limit is read when the timer starts).
+  if (auto* sets = world().findObjectOfType<LevelSets>()) sets->showLevel();
   startLevelTimerAndControls(world());
+  // The mission dialog is closed: from here the Back key pauses, as in the city scenes once
+  // their mission has started (without this it paused only after a first pause and resume).
+  ::game::startmission::again = false;
   if (auto* levels = componentOnTagged<Carcontrol>(world(), "MainCamera")) {
     levels->onstartcarcontrol();
     log("Level" + std::to_string(world().prefs().getInt("CurrentLevel")));

@@ -20,6 +20,8 @@ void VehicleBrowser::update() {
     click();
     ShowPrevious();
   }
+  // The phone's Back key leaves as the Back button does, as on the other selection screens.
+  if (backKeyReleased() && onAndroid()) ButtonBack();
 }
 
 void VehicleBrowser::ShowNext() {

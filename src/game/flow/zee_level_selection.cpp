@@ -34,6 +34,10 @@ void ZeeLevelSelection::OnBtnLevel(std::string levelName) {
   OnLoading();
   LevelSelect = n + 5 * *ZeeMissionSelection::MissionSelect - 5;
   log("Level Slected" + std::to_string(*LevelSelect));
+  // The level scene plays the level in "CurrentLevel" and raises "LevelOpen" from it: the chosen
+  // one, not the one chosen last on another screen.
+  world().prefs().setInt("CurrentLevel", *LevelSelect);
+  world().prefs().save();
   loadScene("level" + std::to_string(*LevelSelect));
 }
 

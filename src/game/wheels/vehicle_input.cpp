@@ -20,6 +20,8 @@ RunStatic<Signal<bool>> VehicleInput::EndBreak;
 namespace {
 // The keyboard is read once per frame even when several input components are active.
 RunStatic<int64_t> keyboardFrame{-1};
+// On the phone platform the keys drove in the last frame (their release hands back to the pads).
+RunStatic<bool> keysDriving{false};
 }  // namespace
 
 void VehicleInput::set(float value) {
@@ -47,7 +49,6 @@ void VehicleInput::release() {
 }
 
 void VehicleInput::update() {
-  if (CrossPlatformControl::isMobileStatic) return;
   int64_t frame = world().time().frameCount();
   if (*keyboardFrame == frame) return;
   keyboardFrame = frame;
@@ -56,6 +57,15 @@ void VehicleInput::update() {
   if (in.getKeyUp(KeyCode::F)) EndBreak->raise(true);
   if (in.getKeyDown(KeyCode::B)) StartBreak->raise(false);
   if (in.getKeyUp(KeyCode::B)) EndBreak->raise(false);
+  // On the phone platform the on-screen pads drive; a keyboard (a desktop playing as a phone)
+  // drives too while one of its keys is in use, since one mouse pointer cannot hold two pads.
+  if (CrossPlatformControl::isMobileStatic) {
+    const bool keys = in.getAxis("Vertical") != 0 || in.getAxis("Horizontal") != 0 || in.getKey(KeyCode::F) ||
+                      in.getKey(KeyCode::B) || in.getKey(KeyCode::E);
+    const bool released = *keysDriving && !keys;
+    keysDriving = keys;
+    if (!keys && !released) return;
+  }
   gas = in.getAxis("Vertical");
   steering = in.getAxis("Horizontal");
   frontBrake = in.getKey(KeyCode::F) ? 1.0f : 0.0f;

@@ -102,7 +102,8 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const json& j, GameObject* 
   ctx.objectPath = path;
 
   std::unique_ptr<GameObject> go;
-  if (j.contains("prefab")) {
+  const bool fromPrefab = j.contains("prefab");
+  if (fromPrefab) {
     if (!j["prefab"].is_string()) ctx.fail("\"prefab\" must be a prefab name");
     std::string saved = ctx.file;
     try {
@@ -167,9 +168,18 @@ std::unique_ptr<GameObject> SceneLoader::buildObject(const json& j, GameObject* 
       const TypeInfo* type = TypeRegistry::instance().find(typeName);
       if (!type) ctx.fail("unknown component type '" + typeName + "'");
       if (!type->create) ctx.fail("component type '" + typeName + "' is abstract");
-      auto c = type->create();
-      Component& comp = *c;
-      go->attach(std::move(c), *type);
+      // On a prefab instance, an entry of a type the prefab's root already has sets fields of that
+      // component (the scene's overrides); any other entry adds a component.
+      Component* existing = nullptr;
+      if (fromPrefab)
+        for (auto& held : go->components())
+          if (&held->typeInfo() == type) existing = held.get();
+      if (!existing) {
+        auto c = type->create();
+        existing = c.get();
+        go->attach(std::move(c), *type);
+      }
+      Component& comp = *existing;
       for (auto& [key, value] : cj.items()) {
         if (key == "type" || key == "comment") continue;
         ctx.objectPath = path;

@@ -30,4 +30,16 @@ void SceneManager::unloadScene(int buildIndex) {
   requests_.push_back({Request::Kind::Unload, buildIndex, LoadMode::Single});
 }
 
+bool SceneManager::isLoadRequested(int buildIndex) const {
+  for (const Request& r : requests_) {
+    if (r.kind != Request::Kind::Load) continue;
+    if (const int* index = std::get_if<int>(&r.scene); index && *index == buildIndex) return true;
+    if (const std::string* name = std::get_if<std::string>(&r.scene)) {
+      const BuildScene* entry = byName(*name);
+      if (entry && entry->index == buildIndex) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -35,6 +35,8 @@ class SceneManager {
     std::variant<int, std::string> scene;
     LoadMode mode;
   };
+  // A load of that scene was asked for in this frame and not yet applied.
+  bool isLoadRequested(int buildIndex) const;
   std::vector<Request> takeRequests() { return std::exchange(requests_, {}); }
   bool hasRequests() const { return !requests_.empty(); }
 

@@ -242,6 +242,9 @@ void WindowFrontEnd::pointerMoved(Vector2 topLeft) {
 
 void WindowFrontEnd::draw() {
   auto start = std::chrono::steady_clock::now();
+  // The game asked for a screen that never dims: no screen saver, no display sleep.
+  if (world_.system<Screen>().sleepTimeout() == Screen::kNeverSleep && SDL_IsScreenSaverEnabled())
+    SDL_DisableScreenSaver();
   SDL_GL_MakeCurrent(window_, gl_);
   if (audio_) audio_->update();
   scene_->render(width_, height_);

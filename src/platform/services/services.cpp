@@ -16,6 +16,7 @@
 #include "platform/services/ad_networks/sandbox_startapp.h"
 #include "platform/services/ad_networks/sandbox_unity_ads.h"
 #include "platform/services/android/settings_package_manager.h"
+#include "platform/ui/ui.h"
 
 namespace platform {
 
@@ -69,8 +70,22 @@ Services::Services(World& world) : WorldSystem(world) {
   if (!problems.empty()) log.error(problems.substr(0, problems.size() - 1));
   bool browser = settings.value("openUrlsInBrowser", false);
   urls_ = std::make_unique<UrlOpener>(log, browser);
+  // A desktop has no store app: store links open the store's web pages.
+  if (world.platform() == "desktop") urls_->setStoreWebHost(settings.value("storeWebHost", std::string()));
   dialog_ = std::make_unique<SystemDialog>(*urls_);
   movies_ = std::make_unique<MoviePlayer>(log, movieLengths(settings, log));
+
+  // Touches on the areas registered with a native ad reach its network. The UI may outlive the
+  // services: the interceptor holds the overlay only weakly.
+  std::weak_ptr<TestAdOverlay> overlay = overlay_;
+  world.system<Ui>().setClickInterceptor(
+      {[overlay](const GameObject& g) {
+         auto o = overlay.lock();
+         return o && o->nativeCardWithArea(g.path()) != nullptr;
+       },
+       [overlay](GameObject& g) {
+         if (auto o = overlay.lock()) o->clickNativeArea(g.path());
+       }});
 }
 
 Services::~Services() = default;

@@ -30,7 +30,12 @@ const char* describe(ClickResult result) {
   return "?";
 }
 
-Ui::Ui(World& world) : WorldSystem(world) { presses_.reserve(10); }
+Ui::Ui(World& world) : WorldSystem(world) {
+  presses_.reserve(10);
+  // The screen is made now: made lazily from beginFrame, it would join the world's systems while
+  // the frame walks their list.
+  world.system<Screen>();
+}
 
 float Ui::scaleFactor() const {
   const Screen& screen = world().system<Screen>();
@@ -48,11 +53,15 @@ Vector2 Ui::canvasSize() const {
 ClickResult Ui::click(GameObject& object) {
   if (!object.activeInHierarchy()) return ClickResult::Inactive;
   auto all = object.getComponents<Selectable>();
-  if (all.empty()) return ClickResult::NotPressable;
   for (Selectable* s : all) {
     if (!s->enabled()) return ClickResult::Disabled;
     if (!s->interactable) return ClickResult::NotInteractable;
   }
+  if (intercepted(object)) {
+    if (interceptor_.click) interceptor_.click(object);
+    return ClickResult::Clicked;
+  }
+  if (all.empty()) return ClickResult::NotPressable;
   Ref<GameObject> alive(object);
   for (Selectable* s : all) {
     if (!alive) break;
@@ -119,7 +128,7 @@ GameObject* Ui::hitTest(Vector2 canvasPoint) const {
 
 GameObject* Ui::clickTarget(GameObject* hit) const {
   for (GameObject* g = hit; g; g = g->parent())
-    if (g->getComponent<Selectable>()) return g;
+    if (g->getComponent<Selectable>() || intercepted(*g)) return g;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The retained UI of a World: canvas scaling, clicks by object or path (the scenario runner's
 // `click`), the text an element shows (`expect_text`) and pointer hit testing, which turns the
 // frame's touches and mouse presses into clicks and pointer events.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ enum class ClickResult {
   NotPressable,     // the object has nothing that responds to a click
 };
 const char* describe(ClickResult result);
+
+// Elements an outside SDK has taken over (the areas registered with a native ad): a click on one
+// of them goes to the SDK instead of to the element's own response.
+struct ClickInterceptor {
+  std::function<bool(const GameObject&)> claims;
+  std::function<void(GameObject&)> click;
+};
 
 class Ui final : public WorldSystem {
  public:
@@ -63,6 +71,11 @@ class Ui final : public WorldSystem {
   // A click at a screen point: the pressable element at or above the hit element.
   ClickResult clickAt(Vector2 screenPoint);
 
+  // Replaces the interceptor (there is one: the ad networks' native ads); an empty one removes it.
+  // A claimed element takes clicks while it is active and, if it is a button, interactable.
+  void setClickInterceptor(ClickInterceptor interceptor) { interceptor_ = std::move(interceptor); }
+  bool intercepted(const GameObject& object) const { return interceptor_.claims && interceptor_.claims(object); }
+
  private:
   struct Press {
     int pointerId;
@@ -78,6 +91,7 @@ class Ui final : public WorldSystem {
   void pointerUp(int id, Vector2 screen);
 
   std::vector<Press> presses_;
+  ClickInterceptor interceptor_;
   Vector2 lastMouse_;
 };
 

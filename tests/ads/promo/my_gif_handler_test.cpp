@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/promo/gif_cache.h"
 #include "ads/promo/m_uni_gif.h"
 #include "ads/promo/my_gif_handler.h"
 #include "platform/core/data_paths.h"
@@ -107,7 +108,9 @@ TEST_F(GifTest, ABrokenCacheIsNoCacheAndTheGifIsDownloadedAndWrittenAgain) {
         << c.what;
     EXPECT_EQ(server.hits("/gif/com.studio.racer.gif"), downloads + 1) << c.what;
     EXPECT_EQ(h.GetFromArray("com.studio.racer")->MyGif.size(), 4u) << c.what;
-    EXPECT_TRUE(playUntil([&] { return h.ExistInPersistantData("com.studio.racer"); })) << c.what;
+    // The rewritten cache reads back whole once its writing has ended.
+    const std::string folder = world->system<platform::DataPaths>().persistentDataPath();
+    EXPECT_TRUE(playUntil([&] { return static_cast<bool>(GifCache::read(folder, "com.studio.racer")); })) << c.what;
   }
 }
 

@@ -152,10 +152,12 @@ class PromoRun : public ::testing::Test {
     MxtAdSdk::ZorvikAds::isBackFilledEnabled = true;
   }
 
-  // Plays frames (sleeping a little so the web worker can answer) until `done` holds; false
-  // after `frames` frames.
+  // Plays frames (sleeping a little so the web and media workers can answer) until `done`
+  // holds; false after `frames` frames once 20 s of real time have passed too (a busy machine
+  // answers late, never wrongly).
   bool playUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; i < frames || std::chrono::steady_clock::now() < deadline; ++i) {
       if (done()) return true;
       world->frame();
       std::this_thread::sleep_for(std::chrono::microseconds(300));

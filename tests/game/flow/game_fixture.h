@@ -14,10 +14,13 @@ class GameFixture : public ::testing::Test {
  protected:
   void TearDown() override { world_.reset(); }
 
-  // A fresh run with `prefs` in the store, showing `scene` (name or build index).
-  platform::World& open(const std::string& scene, const nlohmann::json& prefs = nlohmann::json::object()) {
+  // A fresh run with `prefs` in the store, showing `scene` (name or build index); `settings` over
+  // those of the build.
+  platform::World& open(const std::string& scene, const nlohmann::json& prefs = nlohmann::json::object(),
+                        const nlohmann::json& settings = nlohmann::json::object()) {
     platform::WorldOptions o;
     o.assetsDir = std::string(TRANSPORTER_SOURCE_DIR) + "/assets";
+    o.settings = settings;
     world_ = std::make_unique<platform::World>(o);
     log_ = &world_->log().capture();
     world_->system<platform::Input>();

@@ -8,6 +8,7 @@
 #include "game/flow/main_menu_prefab.h"
 #include "game_fixture.h"
 #include "platform/services/services.h"
+#include "platform/ui/screen.h"
 
 using MxtAdSdk::AdsMainManagerController;
 
@@ -30,14 +31,29 @@ TEST_F(MainMenuScreen, EachVideoWatchedToTheEndAddsAHundredFromTheSceneValue) {
   EXPECT_EQ(pref("TotalEarning"), 100);
 }
 
-TEST_F(MainMenuScreen, StoreLinksGoToThePublisherAndToThisApp) {
+TEST_F(MainMenuScreen, StoreLinksGoToThePublisherAndToThisAppByTheBuildsNames) {
   open("MainMenu");
   click("Canvas/MoreApps");
   click("Canvas/FeedBack");
   auto& urls = world().system<platform::Services>().urlOpener();
-  EXPECT_TRUE(urls.wasOpened("market://search?q=pub:"));
-  EXPECT_TRUE(urls.wasOpened("market://details?id="));
+  EXPECT_TRUE(urls.wasOpened("market://search?q=pub:Zorvik Games"));
+  EXPECT_TRUE(urls.wasOpened("market://details?id=com.zorvik.transporter"));
   EXPECT_EQ(pref("RateUsPanelCheck"), 1);
+}
+
+TEST_F(MainMenuScreen, OnTheDesktopStoreLinksOpenTheStoresWebPagesOfTheSameAppAndDeveloper) {
+  open("MainMenu", nlohmann::json::object(), {{"platform", "desktop"}, {"storeWebHost", "https://store.example"}});
+  click("Canvas/MoreApps");
+  click("Canvas/FeedBack");
+  auto& urls = world().system<platform::Services>().urlOpener();
+  EXPECT_TRUE(urls.wasOpened("https://store.example/store/apps/developer?id=Zorvik%20Games"));
+  EXPECT_TRUE(urls.wasOpened("https://store.example/store/apps/details?id=com.zorvik.transporter"));
+  EXPECT_EQ(urls.opened().size(), 2u);
+}
+
+TEST_F(MainMenuScreen, KeepsTheScreenFromDimmingWhileTheGameRuns) {
+  open("MainMenu");
+  EXPECT_EQ(world().system<platform::Screen>().sleepTimeout(), platform::Screen::kNeverSleep);
 }
 
 TEST_F(MainMenuScreen, OnlyTheFirstMenuOfARunSkipsTheMenuInterstitialSteps) {

@@ -104,13 +104,13 @@ TEST_F(MissionDialogs, TimerShowsMinutesAndSecondsAndTimesUpOnce) {
   EXPECT_EQ(source->playCount(), 1);
 }
 
-TEST_F(MissionDialogs, BackKeyPausesOnlyAfterTheButtonsPausedAndResumedOnce) {
+TEST_F(MissionDialogs, BackKeyPausesOnceTheMissionHasStartedNotOverTheMissionDialog) {
   open("Final", {{"CurrentLevel", 1}});
-  startMission();
   tapKey("Escape");
   EXPECT_FALSE(active("Canvas/Paused"));
   EXPECT_EQ(world().time().timeScale(), 1);
-  click("Canvas/PauseButton");
+  startMission();
+  tapKey("Escape");
   EXPECT_TRUE(active("Canvas/Paused"));
   EXPECT_EQ(world().time().timeScale(), 0);
   EXPECT_FALSE(active("Canvas/MobileControls"));
@@ -119,6 +119,9 @@ TEST_F(MissionDialogs, BackKeyPausesOnlyAfterTheButtonsPausedAndResumedOnce) {
   EXPECT_EQ(world().time().timeScale(), 1);
   EXPECT_TRUE(active("Canvas/MobileControls"));
   EXPECT_FALSE(*game::startmission::again);
+  click("Canvas/PauseButton");
+  EXPECT_TRUE(active("Canvas/Paused"));
+  click("Canvas/Paused/Resume");
   tapKey("Escape");
   EXPECT_TRUE(active("Canvas/Paused"));
   EXPECT_EQ(world().time().timeScale(), 0);

@@ -112,7 +112,7 @@ TEST_F(SelectionScreens, PagedLevelsUnlockTenPerPageAndNumberFivePerPage) {
   click("Canvas/Scroll/Page2");
   EXPECT_TRUE(log().contains("Mission2"));
   ASSERT_EQ(sceneName(), "ZeeLevelSelection");
-  open("ZeeLevelSelection", {{"LevelOpenSelection", 12}});
+  open("ZeeLevelSelection", {{"LevelOpenSelection", 12}, {"CurrentLevel", 3}});
   game::ZeeMissionSelection::MissionSelect = 2;  // the page chosen before (a new run starts at 0)
   world().frame();
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(unlocked("Canvas/Levels/Level" + std::to_string(i)), i <= 2) << i;
@@ -121,6 +121,7 @@ TEST_F(SelectionScreens, PagedLevelsUnlockTenPerPageAndNumberFivePerPage) {
   world().frame();
   EXPECT_TRUE(log().contains("Level Slected8"));
   EXPECT_EQ(sceneName(), "level8");
+  EXPECT_EQ(pref("CurrentLevel"), 8);  // the level scene plays this one, not the one chosen before
 }
 
 TEST_F(SelectionScreens, MissionButtonsRecordTheMissionOfTheirScreen) {

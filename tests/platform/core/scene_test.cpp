@@ -98,6 +98,23 @@ TEST_F(SceneFixture, PrefabInstancesAreClonesWithTheirOwnReferences) {
   EXPECT_EQ(clone.getComponent<Recorder>()->target.get(), clone.find("Wheel"));
 }
 
+TEST_F(SceneFixture, AnInstanceSetsFieldsOfThePrefabsOwnComponentsAndAddsOthers) {
+  write("prefabs/Car.prefab.json", R"({"name": "Car", "children": [{"name": "Wheel"}],
+    "components": [{"type": "Recorder", "label": "prefab", "counter": 3}]})");
+  write("scenes/S.scene.json", R"({"objects": [{"name": "Other"}, {"prefab": "Car", "name": "Car1",
+    "components": [{"type": "Recorder", "label": "scene", "target": "Car1/Wheel"}, {"type": "Plain"}]}]})");
+  buildList({"S"});
+  World world(options());
+  ASSERT_TRUE(world.loadSceneNow("S"));
+  GameObject* car1 = world.find("Car1");
+  ASSERT_EQ(car1->getComponents<Recorder>().size(), 1u) << "one Recorder, with the scene's values";
+  Recorder* r = car1->getComponent<Recorder>();
+  EXPECT_EQ(r->label, "scene");
+  EXPECT_EQ(r->counter, 3) << "what the scene leaves out keeps the prefab's value";
+  EXPECT_EQ(r->target.get(), world.find("Car1/Wheel"));
+  EXPECT_NE(car1->getComponent<Plain>(), nullptr);
+}
+
 struct BrokenScene {
   const char* text;
   const char* message;

@@ -135,7 +135,7 @@ TEST(SandboxAdNetwork, ManualModeWaitsForTheTestAndNamesTheError) {
   EXPECT_EQ(r2.events, std::vector<std::string>{"loaded"});
 }
 
-TEST(SandboxAdNetwork, ReleasedAdHearsNothingAndLeavesTheScreen) {
+TEST(SandboxAdNetwork, ReleasedAdHearsNothingAndAShownOneStaysUpUntilClosed) {
   auto net = makeNetwork(1.0, 0.5);
   Recorder r;
   auto ad = std::make_unique<SandboxAdHandle>(net, AdKind::Interstitial, "u", &r);
@@ -150,8 +150,11 @@ TEST(SandboxAdNetwork, ReleasedAdHearsNothingAndLeavesTheScreen) {
   shown->show();
   EXPECT_TRUE(net->overlay().isShowing());
   shown.reset();
-  EXPECT_FALSE(net->overlay().isShowing());
+  // As with the real SDKs, the app dropping its ad object does not take the ad off the screen.
+  EXPECT_TRUE(net->overlay().isShowing());
   net->advance(0);
+  EXPECT_TRUE(net->overlay().closeTop());
+  EXPECT_FALSE(net->overlay().isShowing());
   EXPECT_EQ(r.events, std::vector<std::string>{"loaded"});
 }
 

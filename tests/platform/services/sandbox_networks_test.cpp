@@ -181,7 +181,7 @@ std::vector<std::pair<std::string, Factory>> factories() {
          bool rewarded = kind == AdKind::Rewarded;
          return Driver{"AppLovin", true, true,
                        [sdk, rewarded](Events& e) {
-                         sdk->onEventReceived = [&e](const std::string& ev) {
+                         sdk->onEventReceived = [&e](const std::string& ev, AdKind) {
                            if (ev == "LOADED") e.add("loaded");
                            else if (ev == "LOADFAILED") e.add("failed:No fill");
                            else if (ev == "HIDDEN") e.add("closed");
@@ -365,7 +365,7 @@ TEST(SandboxNetworks, AppLovinBannerAndEventTexts) {
   auto net = makeNetwork("AppLovin", 1.0);
   SandboxAppLovin sdk(net);
   std::vector<std::string> events;
-  sdk.onEventReceived = [&](const std::string& e) { events.push_back(e); };
+  sdk.onEventReceived = [&](const std::string& e, AdKind) { events.push_back(e); };
   sdk.showAd(AppLovinSdk::Position::Center, AppLovinSdk::Position::Bottom);
   EXPECT_EQ(net->overlay().visibleBannerCount(), 0);
   net->advance(0.5);

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/world.h"
+#include "platform/render/internal/gl_texture_cache.h"
 #include "platform/render/internal/ui_renderer.h"
 #include "platform/services/services.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui.h"
 
 namespace platform {
 
@@ -39,8 +43,10 @@ Rect OverlayRenderer::dialogCancel() const {
 Rect OverlayRenderer::bannerRect(int index) const {
   const auto& banners = services()->testAds().banners();
   const auto& b = banners[static_cast<size_t>(index)];
-  float w = 640 * scale_, h = 80 * scale_;
-  bool top = b.placement.find("top") != std::string::npos;
+  float w = b.width * scale_, h = b.height * scale_;
+  // "y=<units>" (the Audience Network's layout position): the top edge at 0, else the bottom.
+  bool top = b.placement.find("top") != std::string::npos ||
+             (b.placement.rfind("y=", 0) == 0 && std::atof(b.placement.c_str() + 2) <= 0);
   bool left = b.placement.find("left") != std::string::npos;
   bool right = b.placement.find("right") != std::string::npos;
   float x = left ? 0 : right ? width_ - w : (width_ - w) * 0.5f;
@@ -57,6 +63,8 @@ void OverlayRenderer::draw(ImDrawList& list, int width, int height) {
   ImFont* bold = ui_.fonts().bold;
   TextPainter& text = ui_.painter();
   auto rectOf = [](const Rect& r) { return std::pair{ImVec2{r.x, r.y}, ImVec2{r.x + r.width, r.y + r.height}}; };
+
+  drawNativeCards(list, *sv);
 
   const auto& banners = sv->testAds().banners();
   for (int i = 0; i < static_cast<int>(banners.size()); ++i) {
@@ -108,6 +116,48 @@ void OverlayRenderer::draw(ImDrawList& list, int width, int height) {
       text.draw(list, bold, 28 * scale_, ba, bb, *caption, TextAnchor::MiddleCenter, IM_COL32(255, 255, 255, 255), false,
                 false);
     }
+  }
+}
+
+void OverlayRenderer::drawNativeCards(ImDrawList& list, Services& sv) {
+  Ui& ui = world_.system<Ui>();
+  TextPainter& text = ui_.painter();
+  // An element that is on screen: found, active, with a rectangle.
+  auto shown = [&](const std::string& path, ImVec4& r) {
+    GameObject* g = path.empty() ? nullptr : ui.resolve(path);
+    return g && g->activeInHierarchy() && ui_.screenRect(*g, r);
+  };
+  auto picture = [&](const std::shared_ptr<Texture>& texture, const ImVec4& r) {
+    unsigned tex = ui_.textures().get(texture);
+    if (!tex) return;
+    list.AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), {r.x, r.y}, {r.z, r.w}, {0, 0}, {1, 1});
+  };
+  for (const NativeAdCard& card : sv.testAds().nativeCards()) {
+    ImVec4 panel;
+    if (!shown(card.owner, panel)) continue;
+    ImVec4 media, icon;
+    if (shown(card.mediaView, media)) {
+      picture(card.mediaPicture, media);
+      float h = std::min(40 * scale_, (media.w - media.y) * 0.25f);
+      list.AddRectFilled({media.x, media.w - h}, {media.z, media.w}, IM_COL32(16, 16, 24, 200));
+      // The caption fits the media view's width (about 0.55 em a character).
+      float size = std::min(h * 0.6f, (media.z - media.x) / (0.55f * static_cast<float>(card.caption.size())));
+      text.draw(list, ui_.fonts().bold, size, {media.x, media.w - h}, {media.z, media.w}, card.caption,
+                TextAnchor::MiddleCenter, kAdYellow, false, false);
+    }
+    // Without the button as call-to-action the icon is registered in its place.
+    const std::string& iconArea = !card.icon.empty() ? card.icon : card.callToActionArea;
+    GameObject* iconElement = iconArea.empty() ? nullptr : ui.resolve(iconArea);
+    bool isButton = iconElement && iconElement->getComponent<Selectable>();
+    if (!isButton && shown(iconArea, icon)) picture(card.iconPicture, icon);
+    // The ad-choices mark in the element that was given the ad.
+    ImVec4 m;
+    if (!shown(card.adChoices, m)) continue;
+    float s = m.w - m.y;
+    list.AddRectFilled({m.x, m.y}, {m.z, m.w}, IM_COL32(250, 250, 250, 230), 4 * scale_);
+    list.AddCircle({m.x + s * 0.5f, (m.y + m.w) * 0.5f}, s * 0.3f, IM_COL32(0, 121, 200, 255), 12, 2 * scale_);
+    text.draw(list, ui_.fonts().regular, s * 0.55f, {m.x + s, m.y}, {m.z, m.w}, "AdChoices", TextAnchor::MiddleLeft,
+              IM_COL32(40, 40, 40, 255), false, false);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the platform services put over the game: visible test-ad banners, the full-screen test ad
+// What the platform services put over the game: native test ads in the panels that registered
+// them (media picture, icon, ad-choices mark, caption), visible test-ad banners, the full-screen test ad
 // on top (with its close button), the system dialog and a playing movie. While any of them covers
 // the point, it takes the pointer instead of the game.
 #include <imgui.h>
@@ -31,6 +32,7 @@ class OverlayRenderer {
 
  private:
   Services* services() const;
+  void drawNativeCards(ImDrawList& list, Services& services);
 
   World& world_;
   UiRenderer& ui_;

@@ -87,6 +87,13 @@ ImVec4 UiRenderer::toScreen(const Rect& r) const {
   return {r.x * s, screen_.height - (r.y + r.height) * s, (r.x + r.width) * s, screen_.height - r.y * s};
 }
 
+bool UiRenderer::screenRect(const GameObject& element, ImVec4& out) const {
+  RectTransform* rt = element.getComponent<RectTransform>();
+  if (!rt) return false;
+  out = toScreen(rt->canvasRect());
+  return true;
+}
+
 void UiRenderer::draw(ImDrawList& list, int width, int height) {
   screen_ = {world_.system<Ui>().scaleFactor(), static_cast<float>(height)};
   (void)width;

@@ -45,6 +45,10 @@ class UiRenderer {
   void setMinimapPainter(MinimapPainter painter) { minimap_ = std::move(painter); }
 
   const UiFonts& fonts() const { return fonts_; }
+  GlTextureCache& textures() { return textures_; }
+  // A UI element's rectangle on screen (x0, y0, x1, y1; origin top left), as last drawn; false
+  // when the element has no rectangle.
+  bool screenRect(const GameObject& element, ImVec4& out) const;
   TextPainter& painter() { return painter_; }
 
  private:

@@ -4,9 +4,12 @@
 // delivered as texts to the receiving object: "LOADED" and "LOADFAILED" when a load ends,
 // "DISPLAYED", "CLICKED" and "HIDDEN" around a shown ad, and
 // "REWARDAPPROVEDINFO|<amount>|<currency>" when a rewarded video was watched to the end.
-// Events arrive on the main thread.
+// Each event also says which kind of ad it is about (an interstitial's "LOADED" is not the
+// banner's). Events arrive on the main thread.
 #include <functional>
 #include <string>
+
+#include "platform/services/ad_networks/ad_kind.h"
 
 namespace platform {
 
@@ -34,7 +37,7 @@ class AppLovinSdk {
   virtual void showAd(Position horizontal, Position vertical) = 0;
   virtual void hideAd() = 0;
 
-  std::function<void(const std::string& event)> onEventReceived;
+  std::function<void(const std::string& event, AdKind about)> onEventReceived;
 };
 
 }  // namespace platform

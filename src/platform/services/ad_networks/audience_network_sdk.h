@@ -71,6 +71,8 @@ class AudienceNetworkSdk {
     // acting as call-to-action, and optionally the icon.
     virtual void registerForInteraction(const std::string& mediaView, const std::string& callToAction,
                                         const std::string& icon = {}) = 0;
+    // The ad-choices element (path) that shows the ad's ad-choices mark.
+    virtual void setAdChoicesElement(const std::string& element) = 0;
 
     std::function<void()> onLoaded;
     std::function<void(const std::string& error)> onFailed;

@@ -35,7 +35,8 @@ SandboxAdNetwork::AdId SandboxAdNetwork::create(AdKind kind, std::string adUnit,
 void SandboxAdNetwork::release(AdId id) {
   auto it = ads_.find(id);
   if (it == ads_.end()) return;
-  if (it->second.shown) overlay_->discard(it->second.shown);
+  // A full-screen ad on screen stays there until the player closes it, as with the real SDKs
+  // when the app drops or recreates its ad object; its events then reach nobody.
   if (it->second.banner) overlay_->removeBanner(it->second.banner);
   ads_.erase(it);
 }
@@ -122,6 +123,11 @@ void SandboxAdNetwork::hide(AdId id) {
   if (it != ads_.end() && it->second.banner) overlay_->setBannerVisible(it->second.banner, false);
 }
 
+void SandboxAdNetwork::setBannerSize(AdId id, float width, float height) {
+  auto it = ads_.find(id);
+  if (it != ads_.end() && it->second.banner) overlay_->setBannerSize(it->second.banner, width, height);
+}
+
 void SandboxAdNetwork::post(std::function<void()> event) { posted_.push_back(std::move(event)); }
 
 void SandboxAdNetwork::advance(double realSeconds) {
@@ -203,6 +209,11 @@ int SandboxAdNetwork::loadCount(AdKind kind) const {
 int SandboxAdNetwork::showCount(AdKind kind) const {
   auto it = shows_.find(kind);
   return it == shows_.end() ? 0 : it->second;
+}
+
+int SandboxAdNetwork::clickCount(AdKind kind) const {
+  auto it = clicks_.find(kind);
+  return it == clicks_.end() ? 0 : it->second;
 }
 
 }  // namespace platform

@@ -46,6 +46,8 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   TestAdOverlay& overlay() { return *overlay_; }
 
   AdId create(AdKind kind, std::string adUnit, Listener* listener);
+  // Drops the ad: its pending load and its banner go; a full-screen ad on screen stays until
+  // the player closes it, and its events reach no listener any more.
   void release(AdId id);
   bool exists(AdId id) const { return ads_.count(id) > 0; }
 
@@ -57,6 +59,8 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   // False when nothing is loaded.
   bool show(AdId id, std::string placement = {});
   void hide(AdId id);  // banners
+  // A banner's size on the 1280x720 reference screen.
+  void setBannerSize(AdId id, float width, float height);
   TestAdOverlay::Id overlayId(AdId id) const;
 
   // Runs a callback from the next advance(), like an SDK event arriving on the main thread.
@@ -81,6 +85,11 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   const std::vector<LoadRecord>& loadRequests() const { return loads_; }
   int loadCount(AdKind kind) const;
   int showCount(AdKind kind) const;
+  int clickCount(AdKind kind) const;
+  // Ads that the SDK lays into the game's own elements (native ads) report their impressions
+  // and clicks here; they count as shows and clicks of their kind.
+  void recordShow(AdKind kind) { ++shows_[kind]; }
+  void recordClick(AdKind kind) { ++clicks_[kind]; }
 
  private:
   struct Ad {
@@ -107,6 +116,7 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   std::vector<std::function<void()>> posted_;
   std::vector<LoadRecord> loads_;
   std::map<AdKind, int> shows_;
+  std::map<AdKind, int> clicks_;
   AdId nextId_ = 1;
   uint64_t nextSerial_ = 1;
   bool paused_ = false;

@@ -46,7 +46,14 @@ class MobBannerView final : public AdMobSdk::BannerView, SandboxAdNetwork::Liste
  public:
   MobBannerView(std::shared_ptr<SandboxAdNetwork> net, const std::string& unit, AdMobSdk::AdSize size,
              AdMobSdk::AdPosition position)
-      : ad_(std::move(net), AdKind::Banner, unit, this), size_(size), position_(position) {}
+      : ad_(std::move(net), AdKind::Banner, unit, this), size_(size), position_(position) {
+    // Sizes in units of 2 reference pixels: 320x50, the full width x 50, and 300x250.
+    switch (size) {
+      case AdMobSdk::AdSize::Banner: ad_.network().setBannerSize(ad_.id(), 640, 100); break;
+      case AdMobSdk::AdSize::SmartBanner: ad_.network().setBannerSize(ad_.id(), 1280, 100); break;
+      case AdMobSdk::AdSize::MediumRectangle: ad_.network().setBannerSize(ad_.id(), 600, 500); break;
+    }
+  }
   const std::string& adUnitId() const override { return ad_.adUnit(); }
   AdMobSdk::AdSize size() const override { return size_; }
   AdMobSdk::AdPosition position() const override { return position_; }

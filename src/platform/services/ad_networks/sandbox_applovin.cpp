@@ -6,37 +6,37 @@ namespace platform {
 
 SandboxAppLovin::SandboxAppLovin(std::shared_ptr<SandboxAdNetwork> network)
     : network_(network), rewarded_(network, AdKind::Rewarded, "rewarded"), banner_(network, AdKind::Banner, "banner") {
-  reportOutcomes(rewarded_);
-  reportOutcomes(banner_);
+  reportOutcomes(rewarded_, AdKind::Rewarded);
+  reportOutcomes(banner_, AdKind::Banner);
   rewarded_.completed = [this] {
     auto& s = network_->settings(AdKind::Rewarded);
     char amount[32];
     std::snprintf(amount, sizeof amount, "%g", s.rewardAmount);
-    send("REWARDAPPROVEDINFO|" + std::string(amount) + "|" + s.rewardCurrency);
+    send("REWARDAPPROVEDINFO|" + std::string(amount) + "|" + s.rewardCurrency, AdKind::Rewarded);
   };
   banner_.loaded = [this] {
     if (bannerWanted_) banner_.ad().show(bannerPlacement_);
-    send("LOADED");
+    send("LOADED", AdKind::Banner);
   };
 }
 
-void SandboxAppLovin::send(std::string event) {
-  if (onEventReceived) onEventReceived(event);
+void SandboxAppLovin::send(std::string event, AdKind about) {
+  if (onEventReceived) onEventReceived(event, about);
 }
 
-void SandboxAppLovin::reportOutcomes(SandboxAdSlot& slot) {
-  slot.loaded = [this] { send("LOADED"); };
-  slot.failed = [this](const std::string&) { send("LOADFAILED"); };
-  slot.opened = [this] { send("DISPLAYED"); };
-  slot.clicked = [this] { send("CLICKED"); };
-  slot.closed = [this](bool) { send("HIDDEN"); };
+void SandboxAppLovin::reportOutcomes(SandboxAdSlot& slot, AdKind about) {
+  slot.loaded = [this, about] { send("LOADED", about); };
+  slot.failed = [this, about](const std::string&) { send("LOADFAILED", about); };
+  slot.opened = [this, about] { send("DISPLAYED", about); };
+  slot.clicked = [this, about] { send("CLICKED", about); };
+  slot.closed = [this, about](bool) { send("HIDDEN", about); };
 }
 
 SandboxAdSlot& SandboxAppLovin::interstitial(const std::string& zoneId) {
   auto& s = interstitials_[zoneId];
   if (!s) {
     s = std::make_unique<SandboxAdSlot>(network_, AdKind::Interstitial, zoneId.empty() ? "default" : zoneId);
-    reportOutcomes(*s);
+    reportOutcomes(*s, AdKind::Interstitial);
   }
   return *s;
 }

@@ -38,8 +38,8 @@ class SandboxAppLovin final : public AppLovinSdk {
   const std::string& rewardedVideoUsername() const { return userName_; }
 
  private:
-  void send(std::string event);
-  void reportOutcomes(SandboxAdSlot& slot);
+  void send(std::string event, AdKind about);
+  void reportOutcomes(SandboxAdSlot& slot, AdKind about);
   SandboxAdSlot& interstitial(const std::string& zoneId);
 
   std::shared_ptr<SandboxAdNetwork> network_;

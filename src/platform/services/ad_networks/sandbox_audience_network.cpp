@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/services/ad_networks/sandbox_ad_handle.h"
+#include "platform/services/ad_networks/sandbox_native_pictures.h"
 
 namespace platform {
 
@@ -42,7 +43,9 @@ class FanInterstitial final : public SandboxFanAd<AudienceNetworkSdk::Interstiti
 class FanAdView final : public SandboxFanAd<AudienceNetworkSdk::AdView> {
  public:
   FanAdView(std::shared_ptr<SandboxAdNetwork> net, const std::string& placement, int height)
-      : SandboxFanAd(std::move(net), AdKind::Banner, placement), height_(height) {}
+      : SandboxFanAd(std::move(net), AdKind::Banner, placement), height_(height) {
+    ad_.network().setBannerSize(ad_.id(), 1280, 2.0f * static_cast<float>(height));
+  }
   int height() const override { return height_; }
   bool show(double y) override {
     if (ad_.released() || !ad_.isLoaded()) return false;
@@ -72,34 +75,88 @@ class FanNative final : public SandboxFanAd<AudienceNetworkSdk::NativeAd> {
  public:
   FanNative(std::shared_ptr<SandboxAdNetwork> net, const std::string& placement, std::string adChoices)
       : SandboxFanAd(std::move(net), AdKind::Native, placement), adChoices_(std::move(adChoices)) {}
+  ~FanNative() override { takeCardOff(); }
   std::string advertiserName() const override { return text("Test Advertiser"); }
   std::string socialContext() const override { return text("Sandbox network"); }
   std::string body() const override { return text(TestAdOverlay::caption(ad_.network().name(), AdKind::Native)); }
   std::string callToAction() const override { return text("Install Now"); }
   std::string sponsoredLabel() const override { return text("Sponsored"); }
   std::string adChoicesLinkUrl() const override { return text(adChoices_); }
+  void dispose() override {
+    takeCardOff();
+    SandboxFanAd::dispose();
+  }
   void registerForInteraction(const std::string& mediaView, const std::string& callToAction,
                               const std::string& icon) override {
     if (!isValid()) return;
     areas_ = {mediaView, callToAction};
     if (!icon.empty()) areas_.push_back(icon);
+    putCardOn(mediaView, callToAction, icon);
+    if (impressed_) return;
+    impressed_ = true;
     ad_.network().post([this, id = ad_.id(), net = &ad_.network()] {
-      if (net->exists(id)) fire(onImpression);
+      if (!net->exists(id)) return;
+      net->recordShow(AdKind::Native);
+      fire(onImpression);
     });
+  }
+
+  void setAdChoicesElement(const std::string& element) override {
+    adChoicesElement_ = element;
+    if (NativeAdCard* card = cardId_ ? overlay_->nativeCard(cardId_) : nullptr) card->adChoices = element;
   }
 
   bool click(const std::string& area) {
     if (!isValid() || std::find(areas_.begin(), areas_.end(), area) == areas_.end()) return false;
-    fire(onClicked);
+    reportClick();
     return true;
   }
   const std::vector<std::string>& areas() const { return areas_; }
 
  private:
+  // The test card goes into the panel the ad was registered with.
+  void putCardOn(const std::string& mediaView, const std::string& callToAction, const std::string& icon) {
+    takeCardOff();
+    NativeAdCard card;
+    card.network = ad_.network().name();
+    card.caption = TestAdOverlay::caption(card.network, AdKind::Native);
+    card.advertiserName = advertiserName();
+    card.body = body();
+    card.socialContext = socialContext();
+    card.sponsoredLabel = sponsoredLabel();
+    card.callToAction = this->callToAction();
+    card.adChoicesUrl = adChoices_;
+    card.owner = owner_;
+    card.mediaView = mediaView;
+    card.callToActionArea = callToAction;
+    card.icon = icon;
+    card.adChoices = adChoicesElement_;
+    card.mediaPicture = sandboxNativeMediaPicture();
+    card.iconPicture = sandboxNativeIconPicture();
+    // The ad object may be gone by the time the player touches the card: its id tells.
+    card.clicked = [this, id = ad_.id(), net = &ad_.network()] {
+      if (net->exists(id) && isValid()) reportClick();
+    };
+    overlay_ = &ad_.network().overlay();
+    cardId_ = overlay_->showNative(std::move(card));
+  }
+  void reportClick() {
+    ad_.network().recordClick(AdKind::Native);
+    fire(onClicked);
+  }
+  void takeCardOff() {
+    if (cardId_ && overlay_) overlay_->removeNative(cardId_);
+    cardId_ = 0;
+  }
+
   // Texts exist only while the ad is loaded.
   std::string text(std::string s) const { return isValid() ? s : std::string(); }
   std::string adChoices_;
+  std::string adChoicesElement_;
   std::vector<std::string> areas_;
+  TestAdOverlay* overlay_ = nullptr;
+  TestAdOverlay::Id cardId_ = 0;
+  bool impressed_ = false;
 };
 
 }  // namespace

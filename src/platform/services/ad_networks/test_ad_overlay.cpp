@@ -63,6 +63,14 @@ void TestAdOverlay::setBannerVisible(Id id, bool visible, std::string placement)
     }
 }
 
+void TestAdOverlay::setBannerSize(Id id, float width, float height) {
+  for (auto& b : banners_)
+    if (b.id == id) {
+      b.width = width;
+      b.height = height;
+    }
+}
+
 void TestAdOverlay::removeBanner(Id id) {
   std::erase_if(banners_, [&](auto& b) { return b.id == id; });
   std::erase_if(bannerClicks_, [&](auto& e) { return e.first == id; });
@@ -88,6 +96,38 @@ const TestAdOverlay::Banner* TestAdOverlay::banner(Id id) const {
 
 int TestAdOverlay::visibleBannerCount() const {
   return static_cast<int>(std::count_if(banners_.begin(), banners_.end(), [](auto& b) { return b.visible; }));
+}
+
+TestAdOverlay::Id TestAdOverlay::showNative(NativeAdCard card) {
+  card.id = nextId_++;
+  std::erase_if(natives_, [&](const NativeAdCard& c) { return !card.owner.empty() && c.owner == card.owner; });
+  natives_.push_back(std::move(card));
+  return natives_.back().id;
+}
+
+void TestAdOverlay::removeNative(Id id) {
+  std::erase_if(natives_, [&](const NativeAdCard& c) { return c.id == id; });
+}
+
+NativeAdCard* TestAdOverlay::nativeCard(Id id) {
+  for (auto& c : natives_)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+const NativeAdCard* TestAdOverlay::nativeCardWithArea(const std::string& path) const {
+  // The newest card wins when two panels share an element (they never should).
+  for (auto it = natives_.rbegin(); it != natives_.rend(); ++it)
+    if (it->hasArea(path)) return &*it;
+  return nullptr;
+}
+
+bool TestAdOverlay::clickNativeArea(const std::string& path) {
+  const NativeAdCard* card = nativeCardWithArea(path);
+  if (!card) return false;
+  auto clicked = card->clicked;  // the handler may dispose the ad and so remove the card
+  if (clicked) clicked();
+  return true;
 }
 
 void TestAdOverlay::advance(double realSeconds) {

@@ -34,8 +34,37 @@ std::string UrlOpener::checkUrl(std::string_view url) {
     if (rest.empty() || rest[0] == '/') return "no host in address";
     return {};
   }
-  if (startsWith(url, "market://")) return {};
+  if (startsWith(url, "market://")) {
+    for (std::string_view named : {std::string_view("market://details?id="), std::string_view("market://search?q=pub:")})
+      if (startsWith(url, named) && url.size() == named.size()) return "store link names no app or developer";
+    return {};
+  }
   return "scheme not allowed (only http, https and market)";
+}
+
+std::string UrlOpener::storeWebPage(std::string_view url, std::string_view host) {
+  struct Form {
+    std::string_view link, page;
+  };
+  static constexpr Form kForms[] = {{"market://details?id=", "/store/apps/details?id="},
+                                    {"market://search?q=pub:", "/store/apps/developer?id="}};
+  for (const Form& f : kForms) {
+    if (!startsWith(url, f.link)) continue;
+    std::string page(host);
+    while (!page.empty() && page.back() == '/') page.pop_back();
+    page += f.page;
+    for (unsigned char c : url.substr(f.link.size())) {
+      if (std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '~') {
+        page += static_cast<char>(c);
+      } else {
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+        page += escaped;
+      }
+    }
+    return page;
+  }
+  return {};
 }
 
 std::string UrlOpener::printable(std::string_view url) {
@@ -52,9 +81,12 @@ std::string UrlOpener::printable(std::string_view url) {
   return out;
 }
 
-UrlOpener::Outcome UrlOpener::openUrl(std::string_view url) {
+UrlOpener::Outcome UrlOpener::openUrl(std::string_view requested) {
+  std::string problem = checkUrl(requested);
+  std::string page = problem.empty() && !storeWebHost_.empty() ? storeWebPage(requested, storeWebHost_) : std::string();
+  std::string_view url = page.empty() ? requested : std::string_view(page);
+  if (problem.empty() && !page.empty()) problem = checkUrl(url);
   std::string shown = printable(url);
-  std::string problem = checkUrl(url);
   if (!problem.empty()) {
     log_.warning("OpenURL refused (" + problem + "): " + shown);
     opened_.push_back({std::string(url), Outcome::Rejected, problem});

@@ -1,0 +1,52 @@
+#include "app/transporter/ad_manager_starter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ads/config/a_game_utils.h"
+#include "ads/config/config_document_kind.h"
+#include "ads/config/string_cipher.h"
+#include "ads/config/zorvik_ads.h"
+#include "ads/mediation/ads_main_manager_controller.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/type_registry.h"
+#include "platform/core/world.h"
+
+namespace app {
+
+using namespace MxtAdSdk;
+
+void AdManagerStarter::readLocalDocument() {
+  ZorvikAds::attach(world());
+  std::string prefix = world().prefs().getString("GameId");
+  auto path = std::filesystem::path(world().system<platform::DataPaths>().streamingAssetsFolder()) / (prefix + "UserDetails.xml");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    log("filenotfound");
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::optional<std::string> plain = StringCipher::tryDecrypt(text.str(), AGameUtils::Cipher_Passwords());
+  if (!plain) {
+    world().log().error("ad configuration: " + path.filename().string() + " does not decrypt with the build's pass phrase");
+    return;
+  }
+  xmltype = XML::Local;
+  ZorvikAds::temp_parsingxml(std::move(*plain));
+}
+
+void AdManagerStarter::start() {
+  if (AdsMainManagerController::adManagerExists(world()) || !adManagerPrefab) return;
+  if (readConfiguration) readLocalDocument();
+  world().instantiate(adManagerPrefab, transform().position(), platform::Quaternion::identity());
+  AdsMainManagerController::cacheStartupInterstitials(world());
+}
+
+}  // namespace app
+
+using app::AdManagerStarter;
+REGISTER_COMPONENT(AdManagerStarter, platform::Component) {
+  t.field("adManagerPrefab", &AdManagerStarter::adManagerPrefab).field("readConfiguration", &AdManagerStarter::readConfiguration);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The loading scene's stand-in for the boot loader's ad start-up: once per run (a later visit of
+// the scene finds the ad manager alive) it reads the packed local configuration document, creates
+// the ad manager from its prefab and warms the interstitial caches, so that the game shows ads
+// through the configured waterfall.
+#include "platform/core/component.h"
+#include "platform/core/prefab.h"
+
+namespace app {
+
+class AdManagerStarter : public platform::Component {
+ public:
+  platform::PrefabRef adManagerPrefab{"ad_manager"};
+  bool readConfiguration = true;  // read <GameId>UserDetails.xml from the streaming assets first
+
+  void start() override;
+
+ private:
+  void readLocalDocument();
+};
+
+}  // namespace app
