@@ -1,5 +1,7 @@
 #include "platform/net/web_client.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 #include "platform/net/local_url.h"
 #include "platform/net/reachability.h"
