@@ -1,4 +1,5 @@
 // BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config ads_mediation diagnostics
+// BENCH_LIBS: PkgConfig::IMGUI
 // Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
 // SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
 // runs on the renderer's threads), and the CPU time per frame of the game logic alone.
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
 #include <nlohmann/json.hpp>
+
+#include "heap_allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +95,36 @@ void BM_GameLogicFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GameLogicFrame)->Apply(everyScene)->Unit(benchmark::kMillisecond);
+
+void* countedAlloc(size_t n, void*) {
+  bench::countHeapAllocation();
+  return std::malloc(n ? n : 1);
+}
+void countedFree(void* p, void*) { std::free(p); }
+
+// The heap allocations of the drawing alone (the renderer and Dear ImGui's), per frame once the
+// scene has been drawn a few times.
+void BM_DrawAllocations(benchmark::State& state) {
+  Run run;
+  if (!open(run, state)) return;
+  ImGui::SetAllocatorFunctions(countedAlloc, countedFree);
+  run.world->system<platform::FrontEndHook>().drawing = false;
+  for (int i = 0; i < 30; ++i) {
+    run.world->frame();
+    run.frontEnd->draw();
+  }
+  long frames = 0, allocations = 0;
+  for (auto _ : state) {
+    run.world->frame();
+    long before = bench::heapAllocations();
+    run.frontEnd->draw();
+    allocations += bench::heapAllocations() - before;
+    ++frames;
+  }
+  state.counters["renderer_allocations_per_frame"] =
+      benchmark::Counter(frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
+}
+BENCHMARK(BM_DrawAllocations)->Apply(everyScene)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

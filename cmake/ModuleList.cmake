@@ -6,7 +6,7 @@ set(TRANSPORTER_MODULE_DIRS
   platform/anim platform/physics platform/net platform/media platform/services platform/packages
   platform/render platform/xml
   game/common game/flow game/transport game/hazards game/aircraft game/wheels
-  ads/config ads/mediation ads/promo
+  ads/config ads/mediation ads/promo ads/consent ads/boot
   diagnostics)
 foreach(dir ${TRANSPORTER_MODULE_DIRS})
   if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${dir}/CMakeLists.txt)

@@ -53,7 +53,16 @@ FATAL_ZONE = [-14, 0, 43]
 TURN_FROM = [0, 0, 40]
 # Walk animation and door animation.
 WALK = {"states": [{"name": "Walk", "length": 1, "loop": True}]}
-OPEN = {"states": [{"name": "Open", "length": 2}]}
+OPEN_SECONDS = 2
+
+
+def opening(closed, open_):
+    """A door's animator: one state in which the leaf swings from its closed to its open turn."""
+    return {"states": [{"name": "Open", "length": OPEN_SECONDS,
+                        "keys": [{"time": 0, "rotation": closed}, {"time": OPEN_SECONDS, "rotation": open_}]}]}
+
+
+OPEN = {"states": [{"name": "Open", "length": OPEN_SECONDS}]}
 WALK_SPEED = 1.2
 # Which side of its destination a level's prison camp lies (-1 west, 1 east).
 PRISONERS_SIDE = {1: -1, 2: 1}
@@ -74,7 +83,7 @@ BEFORE_RAMP = [a + b for a, b in zip(MARKERS["Parking3"], [0, 0.1, JET_REAR - JE
 # Throttle for a slow climb up the ramp (about 5 m/s), slow enough to back out of the hold again
 # before the bar is full.
 CLIMB_THROTTLE = 0.3
-# The level-5 depot's gate (door 4), from the depot's start point: a leaf swung open beside the way out.
+# The level-5 depot's gate (door 4), from the depot's start point: a leaf that swings open beside the way out.
 DEPOT_DOOR = [2.6, 0, 5.5]
 
 
@@ -338,7 +347,7 @@ def guards(group, dummies, markers):
 
 def doors(scenery, markers):
     """Prison doors at the level-1 gate; doors 0..10 with an open state (door 10 is the jet's
-    upper cargo door, raised level above the ramp; door 4 the level-5 depot's gate, swung open
+    upper cargo door, raised level above the ramp; door 4 the level-5 depot's gate, swinging open
     beside the bus's way out)."""
     kids = scenery["children"]
     gate = add(markers[LEVELS[1][1]], [-6, 0, 14])
@@ -346,7 +355,7 @@ def doors(scenery, markers):
     for i in range(2):
         old = next((c for c in kids if c["name"] == "PrisonDoor%d" % i), None)
         prison.append(with_visuals(obj("PrisonDoor%d" % i, add(gate, [(i - 0.5) * 3, 0, 0]), components=[
-            {"type": "Animator", "enabled": False, "controller": OPEN},
+            {"type": "Animator", "enabled": False, "controller": opening([0, 0, 0], [0, 90 if i else -90, 0])},
             {"type": "AudioSource", "enabled": False, "clip": "metal", "playOnAwake": True}]), old))
     rest = [c for c in kids if not c["name"].startswith("PrisonDoor")]
     at = next(i for i, c in enumerate(rest) if c["name"] == "Doors")
@@ -355,12 +364,15 @@ def doors(scenery, markers):
     old = {c["name"]: c for c in group.get("children", [])}
     row = []
     # (position, rotation) of the doors that belong to a level's set.
-    placed = {4: (add(markers["Buslvl5Start"], DEPOT_DOOR), [0, 90, 0]),
+    # Door 4 stands closed across the depot's way out and swings open beside it when the level
+    # starts; door 10 is the jet's cargo door, already raised (it keeps its pose).
+    placed = {4: (add(markers["Buslvl5Start"], DEPOT_DOOR), None),
               10: (add(markers[LEVELS[4][1]], [0, JET_FLOOR + JET_HEADROOM, JET_REAR]), [-90, 0, 0])}
     for i in range(11):
         name = "Door%d" % i
         where, turn = placed.get(i, ([100 + 10 * i, 0, 200], None))
-        door = obj(name, where, components=[{"type": "Animator", "enabled": False, "controller": OPEN}])
+        controller = OPEN if i == 10 else opening([0, 0, 0], [0, 90, 0])
+        door = obj(name, where, components=[{"type": "Animator", "enabled": False, "controller": controller}])
         if turn:
             door["rotation"] = turn
         row.append(with_visuals(door, old.get(name)))
@@ -452,6 +464,12 @@ def start_steps(level, markers=None):
     return [{"frames": 1}, {"expect_field": dict(door, equals=False)},
             {"click": "Canvas/MissionDialog/Start"}, {"frames": 1},
             {"expect_field": dict(door, equals=True)},
+            # The gate swings open beside the way out, a quarter turn in its 2 s.
+            {"expect_field": {"type": "Carcontrol", "field": "Doors.4.eulerAngles", "equals": [0, 0, 0],
+                              "tolerance": 3}},
+            {"seconds": OPEN_SECONDS / 2},
+            {"expect_field": {"type": "Carcontrol", "field": "Doors.4.eulerAngles", "equals": [0, 45, 0],
+                              "tolerance": 3}},
             {"expect_field": {"type": "Carcontrol", "field": "cars.3.position",
                               "equals": add(markers["Buslvl5Start"], [0, 0.1, 0]), "tolerance": 0.3}}]
 

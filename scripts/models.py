@@ -353,10 +353,11 @@ def cargo_plane_body():
     """The cargo plane's fuselage for its 1.2 x 1.4 x 11 body: nose, cockpit, tail cone."""
     white, grey = [0.9, 0.91, 0.93], [0.62, 0.66, 0.7]
     out = [part("cylinder", (0, 0, 0), (1.5, 8.0, 1.7), white, rotation=[90, 0, 0]),
-           part("sphere", (0, -0.05, 4.0), (1.5, 1.6, 2.6), white),
+           part("sphere", (0, -0.05, 4.0), (1.5, 1.6, 2.6), [0.36, 0.39, 0.44]),  # the radome
            box((0, 0.35, 4.3), (1.1, 0.45, 0.9), GLASS, rotation=[-20, 0, 0], finish="glass"),
            part("wedge", (0, 0.15, -5.0), (1.4, 1.4, 2.2), white, rotation=[0, 180, 0]),
            box((0, -0.7, 0), (1.3, 0.12, 6.5), grey),
+           box((0, 0.86, 2.6), (0.9, 0.04, 1.8), [0.16, 0.17, 0.19]),  # anti-glare panel ahead of the cockpit
            box((0, 0.0, 0.0), (1.52, 0.12, 8.0), [0.15, 0.35, 0.65])]
     for i in range(6):
         for x in (-1, 1):
@@ -386,6 +387,11 @@ def nacelle():
 def propeller_blades():
     return [box((0, 0, 0), (1.0, 1.0, 1.0), [0.15, 0.15, 0.16]),
             box((0.48, 0, 0), (0.06, 1.02, 1.02), YELLOW), box((-0.48, 0, 0), (0.06, 1.02, 1.02), YELLOW)]
+
+
+def propeller_disc():
+    """The blur of a fast propeller: a disc facing forward, in the renderer's (see-through) colour."""
+    return [part("cylinder", (0, 0, 0), (1, 1, 1), "paint", rotation=[90, 0, 0])]
 
 
 def jet_fuselage():
@@ -425,4 +431,77 @@ def stretched(parts, kx, ky, kz):
             k = [kx, kz, ky]
         q["size"] = [round(s * f, 4) for s, f in zip(p["size"], k)]
         out.append(q)
+    return out
+
+
+# --- the two-wheel and quad templates: models in the unit box of the shape they replace ----------
+
+def motorbike_body():
+    """On a 0.3 x 0.35 x 1.0 body: tank, seat, engine, exhaust, number plate and fenders."""
+    return [box((0, 0.35, 0.18), (1.6, 0.55, 0.42), "paint"),                       # tank
+            box((0, 0.42, -0.28), (1.1, 0.22, 0.55), [0.08, 0.08, 0.09]),          # seat
+            box((0, 0.2, -0.62), (0.8, 0.12, 0.4), "paint", shade=0.9),            # rear fender
+            box((0, -0.35, 0.05), (1.3, 0.75, 0.4), [0.5, 0.52, 0.55]),            # engine
+            part("cylinder", (0.7, -0.15, -0.35), (0.35, 0.7, 0.3), CHROME, rotation=[80, 0, 0]),  # exhaust
+            box((0, 0.55, 0.62), (1.2, 0.5, 0.06), [0.95, 0.95, 0.95]),            # number plate
+            box((0, 0.6, 0.66), (0.5, 0.18, 0.05), HEAD, finish="glow"),
+            box((0, 0.3, -0.86), (0.45, 0.14, 0.05), TAIL, finish="glow"),
+            box((0, 0.78, 0.5), (2.6, 0.08, 0.06), DARK)]                          # handlebar
+
+
+def quad_body():
+    """On a 0.8 x 0.4 x 1.4 body: fenders over the four wheels, seat, racks and lamps."""
+    return [box((0, 0.05, 0), (0.55, 0.6, 0.7), [0.2, 0.2, 0.22]),
+            box((0, 0.45, 0.32), (1.15, 0.18, 0.34), "paint"),                    # front fenders
+            box((0, 0.45, -0.32), (1.15, 0.18, 0.34), "paint"),                   # rear fenders
+            box((0, 0.5, -0.05), (0.45, 0.22, 0.45), [0.08, 0.08, 0.09]),         # seat
+            box((0, 0.62, 0.36), (0.9, 0.05, 0.2), DARK), box((0, 0.62, -0.38), (0.9, 0.05, 0.2), DARK),  # racks
+            box((-0.2, 0.4, 0.5), (0.15, 0.12, 0.03), HEAD, finish="glow"),
+            box((0.2, 0.4, 0.5), (0.15, 0.12, 0.03), HEAD, finish="glow"),
+            box((0, 0.75, 0.3), (1.0, 0.06, 0.05), DARK)]
+
+
+def offroad_wheel(width=0.4):
+    """A knobbly tyre on a rim, diameter 1 across y-z, its axle along x."""
+    out = [part("cylinder", (0, 0, 0), (1, width, 1), TYRE, rotation=[0, 0, 90]),
+           part("cylinder", (0, 0, 0), (0.6, width + 0.04, 0.6), [0.78, 0.79, 0.82], rotation=[0, 0, 90]),
+           part("cylinder", (0, 0, 0), (0.18, width + 0.1, 0.18), DARK, rotation=[0, 0, 90])]
+    for i in range(3):
+        out.append(box((0, 0, 0), (width + 0.05, 0.06, 0.58), [0.45, 0.46, 0.5], rotation=[i * 60, 0, 0]))
+    return out
+
+
+def helmet():
+    """A rider's helmet in the unit sphere of the head: shell, visor and a stripe."""
+    return [part("sphere", (0, 0.05, 0), (1.2, 1.15, 1.25), [0.92, 0.92, 0.94]),
+            box((0, 0.05, 0.45), (0.9, 0.38, 0.3), GLASS, finish="glass"),
+            box((0, 0.1, -0.05), (0.3, 1.2, 1.28), [0.85, 0.12, 0.1]),
+            box((0, -0.35, 0.55), (0.5, 0.18, 0.3), DARK)]
+
+
+def rider_torso():
+    """A rider's jacket in the unit box of the torso, with arms reaching forward to the bars."""
+    return [box((0, 0, 0), (1, 1, 1), "paint"),
+            box((0, 0.25, 0.05), (1.02, 0.12, 1.02), [0.95, 0.95, 0.95]),
+            box((-0.62, 0.2, 0.9), (0.3, 0.3, 2.1), "paint", shade=0.85),
+            box((0.62, 0.2, 0.9), (0.3, 0.3, 2.1), "paint", shade=0.85),
+            box((-0.62, 0.2, 2.0), (0.32, 0.28, 0.3), DARK), box((0.62, 0.2, 2.0), (0.32, 0.28, 0.3), DARK)]
+
+
+def rider_leg():
+    """A rider's leg in the unit box of the thigh: thigh, shin down to the peg, boot."""
+    return [box((0, 0, 0), (1, 1, 1), "paint"),
+            box((0, -1.6, 0.45), (0.9, 3.4, 0.22), "paint", shade=0.85),
+            box((0, -3.3, 0.6), (1.05, 0.8, 0.55), DARK)]
+
+
+def turntable():
+    """The vehicle screen's stand: a round plinth with a turning deck and a ring of lamps."""
+    out = [part("cylinder", (0, 0.15, 0), (7.5, 0.3, 7.5), [0.2, 0.21, 0.24]),
+           part("cylinder", (0, 0.32, 0), (6.8, 0.06, 6.8), [0.55, 0.57, 0.6]),
+           part("cylinder", (0, 0.2, 0), (7.7, 0.08, 7.7), YELLOW)]
+    for i in range(12):
+        import math
+        a = 2 * math.pi * i / 12
+        out.append(box((math.sin(a) * 3.7, 0.22, math.cos(a) * 3.7), (0.25, 0.1, 0.25), HEAD, finish="glow"))
     return out

@@ -517,11 +517,67 @@ def sky(objs):
         sky(o.get("children", []))
 
 
+ROAD_WIDTH = 8.0
+
+
+def road_ends(objects):
+    """World positions of where the player's vehicles start and of the places they drive to."""
+    starts, ends = [], []
+
+    def walk(objs, frame):
+        for o in objs:
+            f = frame.child(o)
+            name, base = o.get("name", ""), base_name(o.get("name", ""))
+            if has_component(o, "VehicleDrive") and not has_component(o, "CharterScript"):
+                starts.append(f.point([0, 0, 0]))
+            elif (has_component(o, "CarDetection") or has_component(o, "CarDetection1") or base == "LiftPark"
+                  or name in ("TruckParking", "Destination")):
+                ends.append(f.point([0, 0, 0]))
+            if not is_visual(o):
+                walk(o.get("children", []), f)
+
+    walk(objects, Frame())
+    return starts, ends
+
+
+def road_segment(a, b):
+    """An asphalt strip from a to b (on the ground, along x or z), a little longer at each end
+    so that corners close."""
+    dx, dz = b[0] - a[0], b[2] - a[2]
+    length = abs(dx) + abs(dz) + ROAD_WIDTH
+    centre = [round((a[0] + b[0]) / 2, 3), 0.01, round((a[2] + b[2]) / 2, 3)]
+    seg = {"name": VISUAL, "comment": MARK, "position": centre, "scale": [ROAD_WIDTH, 0.02, round(length, 3)],
+           "components": [{"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1],
+                           "material": "asphalt", "castShadows": False}]}
+    if abs(dx) > abs(dz):
+        seg["rotation"] = [0, 90, 0]
+    return seg
+
+
+def roads(objects):
+    """Roads from each place the player drives to back to the nearest start: along z from the
+    start, then along x."""
+    starts, ends = road_ends(objects)
+    if not starts or not ends:
+        return None
+    segments, seen = [], set()
+    for e in ends:
+        s = min(starts, key=lambda p: (p[0] - e[0]) ** 2 + (p[2] - e[2]) ** 2)
+        corner = [s[0], 0, e[2]]
+        for a, b in ((s, corner), (corner, e)):
+            key = tuple(round(v, 1) for v in (a[0], a[2], b[0], b[2]))
+            if abs(a[0] - b[0]) + abs(a[2] - b[2]) < 1 or key in seen:
+                continue
+            seen.add(key)
+            segments.append(road_segment(a, b))
+    return {"name": "Roads", "comment": MARK, "children": segments} if segments else None
+
+
 def visualised(scene):
     """The scene with its visuals, as a new document."""
     out = json.loads(json.dumps(scene))
     objs = out["objects"]
-    objs[:] = [o for o in objs if not (o.get("name") == "Sun" and o.get("comment") == MARK)]
+    objs[:] = [o for o in objs if not (o.get("name") in ("Sun", "Roads") and o.get("comment") == MARK)]
     for o in objs:
         strip(o)
     if not has_light(objs):
@@ -529,6 +585,9 @@ def visualised(scene):
     sky(objs)
     surfaces_of_own(objs)
     dress(objs)
+    network = roads(objs)
+    if network:
+        objs.append(network)
     text_colours(out)
     return out
 
@@ -569,6 +628,50 @@ def text_colours(scene):
     walk(scene["objects"], None)
 
 
+SHOWROOM_SCENES = ["HorseSelection1"]
+
+
+def showroom(scene):
+    """The vehicle screen: each vehicle as its model turning on a stand, under the sun."""
+    out = json.loads(json.dumps(scene))
+    objs = out["objects"]
+    objs[:] = [o for o in objs if not (o.get("name") == "Sun" and o.get("comment") == MARK)]
+    for o in objs:
+        strip(o)
+    objs.insert(1, json.loads(json.dumps(SUN)))
+    sky(objs)
+    for o in objs:
+        if o.get("name") != "Vehicles":
+            continue
+        stand = [model("turntable", models.turntable(), position=(0, 0, 0)),
+                 shape("cube", [1, 1, 1, 1], (0, -0.5, 0), (400, 1, 400))]
+        stand[1]["material"] = "grass"
+        stand[1]["shadows"] = False
+        o.setdefault("children", []).extend(visual_object(v, o.get("scale", [1, 1, 1])) for v in stand)
+        for i, vehicle in enumerate(o.get("children", [])):
+            if is_visual(vehicle):
+                continue
+            for part in vehicle.get("children", []):
+                if part.get("name") != "Body":
+                    continue
+                kind = CAR_KINDS[i % len(CAR_KINDS)]
+                name = "car_" + kind + "_wheels"
+                MODELS.setdefault(name, models.car(kind, True))
+                # A pivot that the turning component spins about its x axis, stood up so that
+                # the axis is the world's vertical; the model inside is stood back.
+                inv = [1 / v for v in part.get("scale", [1, 1, 1])]
+                model_ = {"name": VISUAL, "comment": MARK, "rotation": [0, 0, -90], "components": [
+                    {"type": "MeshRenderer", "primitive": "cube", "color": CAR_COLOURS[i % len(CAR_COLOURS)],
+                     "model": name}]}
+                spin = {"name": VISUAL, "comment": MARK, "rotation": [0, 0, 90],
+                        "components": [{"type": "rotationfan", "RotationSpeed": 30}], "children": [model_]}
+                pivot = {"name": VISUAL, "comment": MARK, "position": [0, round(-0.45 * inv[1], 4), 0],
+                         "scale": [round(v, 5) for v in inv], "children": [spin]}
+                part.setdefault("children", []).append(pivot)
+    text_colours(out)
+    return out
+
+
 def scene_files(root):
     """(path, is a level scene) for every scene of the build list."""
     with open(os.path.join(root, "assets", "build.json")) as f:
@@ -584,6 +687,75 @@ def with_text_colours(scene):
     out = json.loads(json.dumps(scene))
     text_colours(out)
     return out
+
+
+# Vehicle templates whose own shapes become models: (prefab file, object name, model, parts).
+PREFAB_MODELS = [
+    ("MotocrossBikeTemplate", "BodyMesh", "motorbike_body", models.motorbike_body),
+    ("SportQuadTemplate", "BodyMesh", "quad_body", models.quad_body),
+    ("MotocrossBikeTemplate", "FrontWheelMesh", "bike_wheel", lambda: models.offroad_wheel(0.3)),
+    ("MotocrossBikeTemplate", "RearWheelMesh", "bike_wheel", lambda: models.offroad_wheel(0.3)),
+    ("SportQuadTemplate", "FrontWheelLMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("SportQuadTemplate", "FrontWheelRMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("SportQuadTemplate", "RearWheelLMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("SportQuadTemplate", "RearWheelRMesh", "quad_wheel", lambda: models.offroad_wheel(0.6)),
+    ("*", "HeadMesh", "helmet", models.helmet),
+    ("*", "TorsoMesh", "rider_torso", models.rider_torso),
+    ("*", "ThighLMesh", "rider_leg", models.rider_leg),
+    ("*", "ThighRMesh", "rider_leg", models.rider_leg),
+    ("cargo_plane", "CargoPlane", "cargo_plane_body", models.cargo_plane_body),
+    ("cargo_plane", "Nacelle", "nacelle", models.nacelle),
+    ("cargo_plane", "Blades", "propeller_blades", models.propeller_blades),
+    ("cargo_plane", "Disc", "propeller_disc", models.propeller_disc),
+]
+PREFABS = ["MotocrossBikeTemplate", "SportQuadTemplate", "cargo_plane"]
+# The cargo plane's flying surfaces: a panel for each, and the hinged part that its
+# ControlSurface turns (outer half of the wings' trailing edge, the whole tail's).
+PLANE_SURFACES = {"WingLeft": (-0.25, 0.5), "WingRight": (-0.25, 0.5), "TailLeft": (-0.5, 1.0),
+                  "TailRight": (-0.5, 1.0), "Fin": (-0.5, 1.0)}
+
+
+def dressed_prefab(stem, prefab):
+    out = json.loads(json.dumps(prefab))
+    strip(out)
+
+    def walk(o, path):
+        p = path + [o.get("name", "")]
+        for c in o.get("components", []):
+            if c.get("type") != "MeshRenderer":
+                continue
+            for file, name, model_, parts in PREFAB_MODELS:
+                if file in (stem, "*") and o.get("name") == name:
+                    MODELS.setdefault(model_, parts())
+                    c["model"] = model_
+        if stem == "cargo_plane" and o.get("name") in PLANE_SURFACES:
+            start, span = PLANE_SURFACES[o["name"]]
+            wing = o["name"].startswith("Wing")
+            # The wings reach in to the fuselage; the hinge lies on the panel's trailing edge.
+            centre_x, centre_z, chord = (-0.25, 0.15, 0.7) if wing else (0.0, 0.0, 0.7)
+            hinge_z = centre_z - chord / 2
+            flap = {"name": VISUAL, "comment": MARK, "position": [start, 0, round(hinge_z, 3)],
+                    "children": [{"name": VISUAL, "comment": MARK, "scale": [span, 1, 0.3], "components": [
+                        {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": "control_surface"}]}]}
+            panel = {"name": VISUAL, "comment": MARK, "position": [centre_x, 0, centre_z],
+                     "scale": [1, 1, chord], "components": [
+                         {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": "wing_panel"}]}
+            MODELS.setdefault("control_surface", models.control_surface())
+            MODELS.setdefault("wing_panel", models.wing_panel())
+            o.setdefault("children", []).extend([flap, panel])
+            for c in o.get("components", []):
+                if c.get("type") == "ControlSurface":
+                    c["Model"] = "/".join(p + [VISUAL])
+        for k in o.get("children", []):
+            if not is_visual(k):
+                walk(k, p)
+
+    walk(out, [])
+    return out
+
+
+def prefab_files(root):
+    return [(os.path.join(root, "assets", "prefabs", stem + ".prefab.json"), stem) for stem in PREFABS]
 
 
 def write_models(root, check):
@@ -628,20 +800,31 @@ def main():
     ap.add_argument("--root", default=ROOT, help="the repository (default: the one holding this script)")
     args = ap.parse_args()
     stale = []
-    for path, level in scene_files(args.root):
-        with open(path) as f:
-            scene = json.load(f)
-        dressed = visualised(scene) if level else with_text_colours(scene)
-        if dressed == scene:
-            continue
+
+    def settle(path, before, after):
+        """Writes `after` over the file (or, with --check, notes that it would change)."""
+        if after == before:
+            return
         rel = os.path.relpath(path, args.root)
         if args.check:
             stale.append(rel)
-            continue
+            return
         with open(path, "w") as f:
-            json.dump(dressed, f, indent=1)
+            json.dump(after, f, indent=1)
             f.write("\n")
         print("dressed " + rel)
+
+    for path, level in scene_files(args.root):
+        with open(path) as f:
+            scene = json.load(f)
+        if os.path.basename(path) == "vehicle_selection.scene.json":
+            settle(path, scene, showroom(scene))
+        else:
+            settle(path, scene, visualised(scene) if level else with_text_colours(scene))
+    for path, stem in prefab_files(args.root):
+        with open(path) as f:
+            prefab = json.load(f)
+        settle(path, prefab, dressed_prefab(stem, prefab))
     stale += write_models(args.root, args.check)
     if stale:
         print("scenes without their visuals (run scripts/scene_visuals.py): " + ", ".join(stale),

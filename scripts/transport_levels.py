@@ -289,6 +289,20 @@ FAILURE_PATHS = {
             {"seconds": 15.2},
             {"expect_log": "aplicationnnnnn"},
             {"expect_active": "Transporter/DeckPoints/DeckPoint0"}]},
+    "transport_wrong_floors": {
+        "name": "transport: the right floor of a car's lift stays the same across wrong guesses: floors 2, 4, 5 "
+                "and 6 each bring the lift message, then floor 3 puts the car on the deck",
+        "setup": {"prefs": level_prefs(1), "scene": "level1"},
+        "steps": START + drive_until("liftempty", False) + [
+            step for floor, wait in (("Floor2", 15.2), ("Floor4", 16.2), ("Floor5", 15.2), ("Floor6", 20.2))
+            for step in ({"click": "Canvas/Transport/" + floor}, {"seconds": wait},
+                         {"expect_active": "Canvas/LiftMessage"}, {"expect_no_log": "aplicationnnnnn"},
+                         {"click": "Canvas/LiftMessage/Ok"})] + [
+            {"click": "Canvas/Transport/Floor3"},
+            {"seconds": 15.2},
+            # One acceptance writes the line twice (before and after the car is put on the deck).
+            {"expect_log_count": ["aplicationnnnnn", 2]},
+            {"expect_active": "Transporter/DeckPoints/DeckPoint0"}]},
     "transport_hazard_fail": {
         "name": "transport: reversing into a crash barrier blasts the car and opens the failed panel once, "
                 "3 s later",

@@ -125,7 +125,11 @@ platform::WorldOptions worldOptions(const std::string& dataDir) {
   platform::WorldOptions o;
   o.readBuildList = false;
   o.dataDir = dataDir;
-  o.settings = {{"platform", "android"}, {"network", "reachable"}, {"web", {{"timeout", 1.0}, {"connectTimeout", 1.0}}}};
+  // The simulated clock waits for a request in flight at most 0.2 s ("settle"): a stalled one
+  // is then left to run on while the frames go on.
+  o.settings = {{"platform", "android"},
+                {"network", "reachable"},
+                {"web", {{"timeout", 1.0}, {"connectTimeout", 1.0}, {"settle", 0.2}}}};
   return o;
 }
 

@@ -18,7 +18,7 @@ const char* trueFalse(bool b) { return b ? "True" : "False"; }
 }
 
 void FullInster_ImageController::start() {
-  bigBannerMeant_ = HouseAdMediationCalls::hideBanners(world());
+  HouseAdMediationCalls::hideBanners(world());
   load_fullinters();
 }
 
@@ -83,7 +83,7 @@ void FullInster_ImageController::on_CloseButton() {
   }
   HouseAdStartupHooks::startAppAllowed(world());
   HouseAdMediationCalls::raiseCrossButton(world());
-  if (bigBannerMeant_ && panel) HouseAdMediationCalls::showBigBanner(world());
+  if (HouseAdMediationCalls::bigBannerMeant() && panel) HouseAdMediationCalls::showBigBanner(world());
   world().sceneManager().unloadScene(kSceneIndex);
 }
 
@@ -95,7 +95,7 @@ void FullInster_ImageController::on_ClickAdButton() {
   if (HouseAdMediationCalls::nativeShowing() && panel) HouseAdMediationCalls::showNativeAgain(world());
   setTimeScale(1);
   world().system<platform::Services>().urlOpener().openUrl(storeLink(temp_addpackage));
-  if (bigBannerMeant_ && panel) HouseAdMediationCalls::showBigBanner(world());
+  if (HouseAdMediationCalls::bigBannerMeant() && panel) HouseAdMediationCalls::showBigBanner(world());
   world().sceneManager().unloadScene(kSceneIndex);
 }
 

@@ -38,7 +38,6 @@ class FullInster_ImageController : public platform::Component {
   platform::Routine showPicture();
   void setTimeScale(double scale);
   HouseAdPicture picture_;
-  bool bigBannerMeant_ = false;
 };
 
 }  // namespace MxtAdSdk

@@ -7,14 +7,15 @@
 
 namespace MxtAdSdk {
 
-bool HouseAdMediationCalls::hideBanners(platform::World& world) {
-  const bool bigBanner = *AdsManagerMainMenu::IsBigBannerShowing;
+void HouseAdMediationCalls::hideBanners(platform::World& world) {
+  if (bigBannerMeant()) AdsManagerMainMenu::hide_Big_banner(world);
   AdsMainManagerController::hide_Banner(world);
-  return bigBanner;
 }
 
-void HouseAdMediationCalls::raiseCrossButton(platform::World&) {
-  AdsMainManagerController::crossbtn->raise();
+bool HouseAdMediationCalls::bigBannerMeant() { return *AdsManagerMainMenu::IsBigBannerShowing; }
+
+void HouseAdMediationCalls::raiseCrossButton(platform::World& world) {
+  AdsMainManagerController::raise_fullinster_crossbtn_Event(world);
 }
 
 bool HouseAdMediationCalls::nativeShowing() { return *NativeAdTest::nativeShowing; }
@@ -26,6 +27,6 @@ void HouseAdMediationCalls::showNativeAgain(platform::World&) {
   if (NativeAdTest* panel = *NativeAdTest::native_ins) panel->showfbNative();
 }
 
-void HouseAdMediationCalls::showBigBanner(platform::World&) {}
+void HouseAdMediationCalls::showBigBanner(platform::World& world) { AdsManagerMainMenu::show_Big_banner(world); }
 
 }  // namespace MxtAdSdk

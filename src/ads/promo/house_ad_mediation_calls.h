@@ -9,9 +9,11 @@ class World;
 namespace MxtAdSdk {
 
 struct HouseAdMediationCalls {
-  // On appearing: the big banner hidden if it is showing, every standard banner hidden.
-  // Returns whether the big banner was meant to be showing.
-  static bool hideBanners(platform::World& world);
+  // On appearing: the big banner hidden if it is meant to be showing, every standard banner hidden.
+  static void hideBanners(platform::World& world);
+  // The big banner is meant to be showing (AdsManagerMainMenu.IsBigBannerShowing; hiding it
+  // keeps the flag).
+  static bool bigBannerMeant();
   // Raises the controller's cross-button event (the scene companions reload their banners).
   static void raiseCrossButton(platform::World& world);
   // A native ad panel is up (NativeAdTest.nativeShowing).

@@ -53,14 +53,23 @@ int decryptCommand(std::istream& in, std::ostream& out, std::ostream& err, const
   return 0;
 }
 
-int packCommand(const std::string& source, const std::string& target, std::ostream& err, const std::string& pass) {
+int packCommand(const std::string& source, const std::string& target, std::ostream& err, const std::string& pass,
+                const std::string& server) {
   std::string plain;
   if (!readFile(source, plain)) {
     err << "adcfg pack: cannot read " << source << '\n';
     return 2;
   }
+  if (!server.empty()) {
+    static const std::string placeholder = "{server}";
+    for (size_t at = plain.find(placeholder); at != std::string::npos; at = plain.find(placeholder, at + server.size()))
+      plain.replace(at, placeholder.size(), server);
+  }
   std::string existing;
   if (readFile(target, existing) && StringCipher::tryDecrypt(existing, pass) == plain) return 0;
+  std::error_code dirError;
+  if (auto parent = std::filesystem::path(target).parent_path(); !parent.empty())
+    std::filesystem::create_directories(parent, dirError);
   std::string tmp = target + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

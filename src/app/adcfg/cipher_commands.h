@@ -11,8 +11,10 @@ int encryptCommand(std::istream& in, std::ostream& out, std::ostream& err, const
 int decryptCommand(std::istream& in, std::ostream& out, std::ostream& err, const std::string& pass);
 // Encrypts `source` into `target`, unless `target` already decrypts to exactly the source's
 // content: a rebuild then leaves the shipped file (and its random salt) untouched. The target
-// is replaced atomically.
-int packCommand(const std::string& source, const std::string& target, std::ostream& err, const std::string& pass);
+// is replaced atomically. With `server`, every "{server}" of the source becomes that base URL
+// (the configuration server's address, which the plain sources leave open).
+int packCommand(const std::string& source, const std::string& target, std::ostream& err, const std::string& pass,
+                const std::string& server = {});
 
 // Reads a whole stream or file; false when it cannot be read.
 bool readAll(std::istream& in, std::string& text);

@@ -3,7 +3,8 @@
 //   adcfg encrypt | decrypt                 standard input to standard output
 //   adcfg inspect [--plain] [--seed N] [--android] LOCAL [ACCOUNT [GLOBAL]]
 //   adcfg lint [--kind local|account|global] FILE
-//   adcfg pack SOURCE TARGET                (the build's step for shipped encrypted files)
+//   adcfg pack [--server URL] SOURCE TARGET (the build's step for shipped encrypted files)
+//   adcfg serve DIR [--port N] [--host ADDR] (the configuration server, loopback by default)
 //   adcfg waterfall [--requests N] [--seconds S] [--fill KEY[.KIND]=F]... [--json] [--assets DIR] FILE
 //                                           the waterfall report of a plain document on the sandbox
 // The pass phrase comes from --pass-file FILE or the environment variable ADCFG_PASS.
@@ -18,6 +19,7 @@
 #include "app/adcfg/inspect_command.h"
 #include "app/adcfg/lint_command.h"
 #include "app/adcfg/pass_phrase_source.h"
+#include "app/adcfg/serve_command.h"
 #include "app/adcfg/waterfall_command.h"
 
 namespace {
@@ -27,7 +29,8 @@ constexpr const char* kUsage =
     "       adcfg [--pass-file FILE] encrypt|decrypt   (standard input to standard output)\n"
     "       adcfg [--pass-file FILE] inspect [--plain] [--seed N] [--android] LOCAL [ACCOUNT [GLOBAL]]\n"
     "       adcfg lint [--kind local|account|global] FILE\n"
-    "       adcfg [--pass-file FILE] pack SOURCE TARGET\n"
+    "       adcfg [--pass-file FILE] pack [--server URL] SOURCE TARGET\n"
+    "       adcfg serve DIR [--port N] [--host ADDR]   (default port 8765, host 127.0.0.1)\n"
     "       adcfg waterfall [--requests N] [--seconds S] [--fill KEY[.KIND]=F]... [--json] [--assets DIR] FILE\n"
     "         plays N requests (default 100) of each placement, the banner and the rewarded video through\n"
     "         the mediation on the sandbox networks; KEY is an order key (admob, fb, unityad, chartboost,\n"
@@ -93,11 +96,22 @@ int main(int argc, char** argv) {
                                 : adcfg::decryptCommand(std::cin, std::cout, std::cerr, phrase);
   }
   if (command == "pack") {
-    if (rest.size() != 2) return usage("pack needs SOURCE and TARGET");
+    std::string server;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < rest.size(); ++i) {
+      if (rest[i] == "--server") {
+        if (i + 1 >= rest.size()) return usage("--server needs a URL");
+        server = rest[++i];
+      } else {
+        files.push_back(rest[i]);
+      }
+    }
+    if (files.size() != 2) return usage("pack needs SOURCE and TARGET");
     std::string phrase;
     if (!pass(phrase)) return 2;
-    return adcfg::packCommand(rest[0], rest[1], std::cerr, phrase);
+    return adcfg::packCommand(files[0], files[1], std::cerr, phrase, server);
   }
+  if (command == "serve") return adcfg::serveCommand(rest, std::cout, std::cerr);
   if (command == "inspect") {
     adcfg::InspectOptions options;
     for (size_t i = 0; i < rest.size(); ++i) {

@@ -1,6 +1,8 @@
 // transporter: the game.
 //   transporter                              in a window when one can be opened, else headless
-//   transporter --headless [--until-scene S] [--max-seconds T]
+//   transporter --headless [--until-scene S] [--max-seconds T] [--press PATH]...
+//                                            (--press: presses that button once it is shown, in
+//                                            the order given; e.g. the consent screen's OK)
 //   transporter --headless --scenario FILE.json [--trace]
 //   transporter --scenario-help              the scenario language: setup keys, steps, expectations
 //   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]
@@ -25,6 +27,7 @@
 #include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui.h"
 #ifdef TRANSPORTER_HAS_WINDOW
 #include "app/transporter/window/window_run.h"
 #endif
@@ -34,10 +37,11 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr,
                "transporter: %s\n"
-               "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S]\n"
+               "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S] [--press PATH]...\n"
                "       transporter --headless --scenario FILE.json [--trace]\n"
                "       transporter --scenario-help\n"
                "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
+               "       (a window of another size: --size WIDTHxHEIGHT, 1280x720 by default)\n"
                "       transporter --crawl-routes fresh|unlocked [--scenarios DIR] [--allow TEXT]...\n"
                "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
                why);
@@ -50,7 +54,7 @@ bool sceneMatches(const platform::Scene* s, const std::string& want) {
 }
 
 int runHeadless(const app::GameSettings& settings, const std::string& untilScene, double maxSeconds, bool trace,
-                const std::string& uiTrace) {
+                const std::string& uiTrace, std::vector<std::string> presses) {
   platform::WorldOptions o = settings.worldOptions();
   platform::World world(std::move(o));
   world.log().addSink(std::make_unique<platform::StreamLogSink>(stderr, trace));
@@ -62,8 +66,16 @@ int runHeadless(const app::GameSettings& settings, const std::string& untilScene
     return 2;
   }
   if (!world.loadSceneNow(0)) return 1;
+  size_t nextPress = 0;
   while (world.time().unscaledTime() < maxSeconds && !world.quitRequested()) {
     world.frame();
+    // The buttons to press, one after the other, each once it can be pressed.
+    if (nextPress < presses.size() &&
+        world.system<platform::Ui>().press(presses[nextPress]) == platform::ClickResult::Clicked) {
+      std::fprintf(stderr, "transporter: pressed '%s' at %.2f s of game time\n", presses[nextPress].c_str(),
+                   world.time().unscaledTime());
+      ++nextPress;
+    }
     if (!untilScene.empty() && sceneMatches(world.activeScene(), untilScene)) {
       world.runFrames(30);
       std::fprintf(stderr, "transporter: reached scene '%s' (build index %d) at %.2f s of game time\n",
@@ -87,7 +99,9 @@ int main(int argc, char** argv) {
   bool headless = false, trace = false, fullscreen = false, maxSecondsGiven = false;
   std::string scenario, untilScene, assets, data, screenshot, uiTrace, crawlStore, scenariosDir;
   std::vector<std::string> allowedProblems;
+  std::vector<std::string> presses;
   double maxSeconds = 120, at = -1;
+  int windowWidth = 1280, windowHeight = 720;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](const char* name) -> std::string {
@@ -105,6 +119,7 @@ int main(int argc, char** argv) {
     else if (a == "--trace") trace = true;
     else if (a == "--scenario") scenario = value("--scenario");
     else if (a == "--until-scene") untilScene = value("--until-scene");
+    else if (a == "--press") presses.push_back(value("--press"));
     else if (a == "--max-seconds") {
       maxSeconds = std::atof(value("--max-seconds").c_str());
       maxSecondsGiven = true;
@@ -117,6 +132,16 @@ int main(int argc, char** argv) {
       if (v.empty() || *end || !(at >= 0)) return usage(("--at needs a number of seconds, got '" + v + "'").c_str());
     }
     else if (a == "--fullscreen") fullscreen = true;
+    else if (a == "--size") {
+      std::string v = value("--size");
+      char* end = nullptr;
+      long w = std::strtol(v.c_str(), &end, 10);
+      long h = end && *end == 'x' ? std::strtol(end + 1, &end, 10) : 0;
+      if (*end || w < 320 || h < 240 || w > 7680 || h > 4320)
+        return usage(("--size needs WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '" + v + "'").c_str());
+      windowWidth = static_cast<int>(w);
+      windowHeight = static_cast<int>(h);
+    }
     else if (a == "--assets") assets = value("--assets");
     else if (a == "--data") data = value("--data");
     else if (a == "--ui-trace") uiTrace = value("--ui-trace");
@@ -150,6 +175,8 @@ int main(int argc, char** argv) {
 #ifdef TRANSPORTER_HAS_WINDOW
   app::WindowRunOptions window;
   window.fullscreen = fullscreen;
+  window.width = windowWidth;
+  window.height = windowHeight;
   window.trace = trace;
   window.maxSeconds = maxSecondsGiven ? maxSeconds : 0;
   window.uiTrace = uiTrace;
@@ -169,6 +196,7 @@ int main(int argc, char** argv) {
   if (!scenario.empty()) {
     app::ScenarioOptions o;
     o.assetsDir = settings.assetsDir;
+    o.dataDir = data;  // --data: a data folder kept after the run (to look at what it cached)
     o.trace = trace;
     app::ScenarioRunner runner(o);
     app::ScenarioResult r = runner.runFile(scenario);
@@ -190,5 +218,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "transporter: this build has no window front end; running headless\n");
 #endif
   }
-  return runHeadless(settings, untilScene, maxSeconds, trace, uiTrace);
+  return runHeadless(settings, untilScene, maxSeconds, trace, uiTrace, std::move(presses));
 }

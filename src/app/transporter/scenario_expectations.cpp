@@ -55,14 +55,20 @@ const ScenarioRegistration<ScenarioExpectation> expectations{
            return "";
          }},
     {.key = "expect_scene",
-     .form = R"({"expect_scene": NAME_OR_INDEX})",
-     .description = "the active scene, by name or build index",
+     .form = R"({"expect_scene": NAME_OR_INDEX, "value": BOOL})",
+     .description = "that scene is loaded, also additively, by name or build index (with false: not loaded)",
+     .modifiers = {"value"},
      .check =
-         [](ScenarioRun& run, const json&, const json& v) -> std::string {
-           platform::Scene* s = run.world().activeScene();
-           std::string seen = s ? s->name() : "(none)";
-           bool ok = s && (v.is_number_integer() ? s->buildIndex() == v.get<int>() : s->name() == v.get<std::string>());
-           return ok ? "" : "the active scene is '" + seen + "'";
+         [](ScenarioRun& run, const json& e, const json& v) -> std::string {
+           bool loaded = false;
+           std::string seen;
+           for (const auto& scene : run.world().loadedScenes()) {
+             seen += (seen.empty() ? "'" : ", '") + scene->name() + "'";
+             loaded = loaded || (v.is_number_integer() ? scene->buildIndex() == v.get<int>()
+                                                       : scene->name() == v.get<std::string>());
+           }
+           if (loaded == e.value("value", true)) return "";
+           return "the loaded scenes are " + (seen.empty() ? std::string("(none)") : seen);
          }},
     {.key = "expect_active",
      .form = R"({"expect_active": PATH, "value": BOOL})",

@@ -141,7 +141,10 @@ ScenarioRun::~ScenarioRun() { endWorld(); }
 
 std::string ScenarioRun::fileFolder() const { return std::filesystem::path(file_).parent_path().string(); }
 
-void ScenarioRun::makeWorld() { world_ = std::make_unique<platform::World>(std::move(worldOptions_)); }
+void ScenarioRun::makeWorld() {
+  world_ = std::make_unique<platform::World>(std::move(worldOptions_));
+  for (auto& f : worldMade_) f(*world_);
+}
 
 void ScenarioRun::endWorld() { world_.reset(); }
 

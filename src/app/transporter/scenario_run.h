@@ -3,10 +3,12 @@
 // file and data folder, and the helpers the steps share (object paths, dotted fields, nested
 // expectations and steps).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,9 @@ class ScenarioRun {
 
   // The options the World is made with; setup keys of the BeforeWorld stage change them.
   platform::WorldOptions& worldOptions() { return worldOptions_; }
+  // Runs `f` as soon as the World is made (a BeforeWorld key that needs the World, e.g. to
+  // attach a system to it).
+  void whenWorldMade(std::function<void(platform::World&)> f) { worldMade_.push_back(std::move(f)); }
   void makeWorld();
   bool hasWorld() const { return world_ != nullptr; }
   platform::World& world() { return *world_; }
@@ -67,6 +72,7 @@ class ScenarioRun {
   std::string dataDir_;
   platform::WorldOptions worldOptions_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
+  std::vector<std::function<void(platform::World&)>> worldMade_;
   std::unique_ptr<platform::World> world_;
 };
 

@@ -21,7 +21,12 @@ const ScenarioRegistration<ScenarioSetupKey> setupKeys{
      .form = R"("settings": {...})",
      .description = "the World's settings (platform, network, sandbox ads, ...)",
      .stage = Stage::BeforeWorld,
-     .apply = [](ScenarioRun& run, const json& v) { run.worldOptions().settings = v; }},
+     .apply =
+         [](ScenarioRun& run, const json& v) {
+           // Merged: other BeforeWorld keys may have added settings of their own.
+           if (!v.is_object()) throw ScenarioFailure{"setup.settings: an object"};
+           for (auto& [k, value] : v.items()) run.worldOptions().settings[k] = value;
+         }},
     {.key = "prefs",
      .form = R"("prefs": {KEY: VALUE})",
      .description = "preferences stored before the first scene (integers, numbers, texts)",

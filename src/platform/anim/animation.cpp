@@ -32,6 +32,7 @@ void Animation::rebuild() {
     s.length = c.length;
     s.frameRate = c.frameRate;
     s.wrapMode = c.wrapMode == WrapMode::Default ? wrapMode : c.wrapMode;
+    s.keys = c.keys;
     if (const AnimationState* old = state(c.name)) {
       s.time = old->time;
       s.speed = old->speed;
@@ -115,9 +116,13 @@ void Animation::update() {
     s.time += dt * s.speed;
     bool once = s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::Default;
     if (once && (s.time >= s.length || s.time < 0)) {
+      // The pose at the end the clip ran past stays.
+      s.keys.apply(s.time < 0 ? 0 : s.length, transform());
       s.enabled = false;
       s.time = 0;
+      continue;
     }
+    s.keys.apply(s.sampleTime(), transform());
   }
 }
 

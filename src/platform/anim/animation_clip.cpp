@@ -45,6 +45,8 @@ void FieldCodec<AnimationClip>::read(const nlohmann::json& j, AnimationClip& out
       auto mode = value.is_string() ? wrapModeFromName(value.get<std::string>()) : std::nullopt;
       if (!mode) ctx.fail(where + "wrapMode: expected Once, Loop, PingPong, ClampForever or Default");
       out.wrapMode = *mode;
+    } else if (key == "keys") {
+      Keyframes::read(value, out.keys, ctx, where);
     } else {
       ctx.fail(where + "unknown key '" + key + "'");
     }
@@ -52,8 +54,10 @@ void FieldCodec<AnimationClip>::read(const nlohmann::json& j, AnimationClip& out
 }
 
 nlohmann::json FieldCodec<AnimationClip>::write(const AnimationClip& c) {
-  return {{"name", c.name}, {"length", c.length}, {"frameRate", c.frameRate},
-          {"wrapMode", std::string(wrapModeName(c.wrapMode))}};
+  nlohmann::json j = {{"name", c.name}, {"length", c.length}, {"frameRate", c.frameRate},
+                      {"wrapMode", std::string(wrapModeName(c.wrapMode))}};
+  if (!c.keys.empty()) j["keys"] = c.keys.write();
+  return j;
 }
 
 }  // namespace platform

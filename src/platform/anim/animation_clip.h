@@ -1,8 +1,9 @@
 #pragma once
 // A keyframed clip as the scene describes it: {"name": "Take 001", "length": 20,
-// "frameRate": 24, "wrapMode": "Once"}. The keys themselves are the renderer's business.
+// "frameRate": 24, "wrapMode": "Once", "keys": [...]} (the keys: keyframes.h).
 #include <string>
 
+#include "platform/anim/keyframes.h"
 #include "platform/anim/wrap_mode.h"
 #include "platform/core/field_codec.h"
 
@@ -13,6 +14,7 @@ struct AnimationClip {
   float length = 1;      // seconds
   float frameRate = 24;  // frames per second
   WrapMode wrapMode = WrapMode::Default;
+  Keyframes keys{};
 };
 
 template <>

@@ -4,6 +4,7 @@
 // sampleTime() is the point of the clip that is shown.
 #include <string>
 
+#include "platform/anim/keyframes.h"
 #include "platform/anim/wrap_mode.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ struct AnimationState {
   float weight = 1;
   bool enabled = false;  // playing
   WrapMode wrapMode = WrapMode::Default;
+  Keyframes keys{};  // the clip's poses
 
   float normalizedTime() const { return length > 0 ? time / length : 0; }
   void setNormalizedTime(float n) { time = n * length; }

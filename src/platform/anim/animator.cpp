@@ -1,5 +1,7 @@
 #include "platform/anim/animator.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "platform/core/type_registry.h"
@@ -62,6 +64,8 @@ void Animator::warnOnce(const std::string& text) {
 }
 
 int Animator::parameter(std::string_view name, AnimatorParameterType type) {
+  // Another component's awake may set a parameter before this animator's own awake.
+  if (!built_) rebuild();
   int p = controller.parameterIndex(name);
   if (p < 0) {
     warnOnce("Animator: parameter '" + std::string(name) + "' does not exist on " + gameObject().name());
@@ -210,6 +214,12 @@ void Animator::update() {
         if (controller.parameters[c.parameter].type == AnimatorParameterType::Trigger) flags_[c.parameter] = false;
       leave(l);
       enter(l, taken->to, 0);
+    }
+
+    if (const auto& now = data.states[layer.state]; !now.keys.empty()) {
+      float t = layer.time;
+      if (now.loop && now.length > 0) t = std::fmod(t, now.length);
+      now.keys.apply(std::clamp(t, 0.0f, now.length), transform());
     }
 
     AnimatorStateInfo s = info(l);

@@ -107,7 +107,8 @@ struct Reader {
       AnimatorStateData st;
       st.name = text(s, "name", where + "state: ");
       std::string at = where + "state '" + st.name + "': ";
-      checkKeys(s, {"name", "length", "speed", "loop", "speedParameter", "behaviours"}, at);
+      checkKeys(s, {"name", "length", "speed", "loop", "speedParameter", "behaviours", "keys"}, at);
+      if (s.contains("keys")) Keyframes::read(s["keys"], st.keys, ctx, at);
       st.length = number(s, "length", 1, at);
       if (st.length < 0) ctx.fail(at + "length: expected at least 0");
       st.speed = number(s, "speed", 1, at);

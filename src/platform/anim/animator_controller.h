@@ -4,7 +4,8 @@
 //    "layers": [{"name": "Base Layer", "defaultState": "Closed", "ikPass": true,
 //      "states": [{"name": "Closed", "length": 1, "loop": true},
 //                 {"name": "Open", "length": 2, "speed": 1, "speedParameter": "Barspeed",
-//                  "behaviours": ["ResetVariablesInteraction"]}],
+//                  "behaviours": ["ResetVariablesInteraction"],
+//                  "keys": [{"time": 0, "rotation": [0, 0, 0]}, {"time": 2, "rotation": [0, 90, 0]}]}],
 //      "transitions": [{"from": "Closed", "to": "Open", "conditions": [{"parameter": "open", "mode": "if"}]},
 //                      {"from": "Any", "to": "Closed", "conditions": [{"parameter": "n", "mode": "less", "threshold": 1}],
 //                       "exitTime": 0.9}]}]}
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/keyframes.h"
 #include "platform/core/field_codec.h"
 
 namespace platform {
@@ -42,6 +44,7 @@ struct AnimatorStateData {
   bool loop = false;
   int speedParameter = -1;  // a float parameter multiplying the speed
   std::vector<std::string> behaviours;
+  Keyframes keys{};  // the poses the state moves its object through (see keyframes.h)
 };
 
 struct AnimatorTransition {

@@ -38,6 +38,11 @@ void MediaWorker::enqueue(Task task) {
   wake_.notify_one();
 }
 
+bool MediaWorker::waitIdle(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, limit, [this] { return queue_.empty() && !busy_; });
+}
+
 void MediaWorker::run() {
   for (;;) {
     Task task;
@@ -47,8 +52,14 @@ void MediaWorker::run() {
       if (stopping_) return;
       task = std::move(queue_.front());
       queue_.pop_front();
+      busy_ = true;
     }
     task(false);
+    {
+      std::lock_guard lock(mutex_);
+      busy_ = false;
+    }
+    idle_.notify_all();
   }
 }
 

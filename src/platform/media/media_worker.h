@@ -2,6 +2,7 @@
 // One background thread that decodes pictures off the main thread, in submission order.
 // Destroying the worker finishes the job that is running; jobs still queued end with an error
 // saying they were cancelled, so no waiting caller is left without an answer.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -28,6 +29,8 @@ class MediaWorker {
 
   // Jobs queued and not yet started.
   size_t pending() const;
+  // Blocks up to `limit` until no job is queued or running; false when time ran out.
+  bool waitIdle(std::chrono::milliseconds limit);
 
  private:
   // Called with cancelled = true for jobs dropped at shutdown.
@@ -37,6 +40,8 @@ class MediaWorker {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  bool busy_ = false;  // a job is running
   std::deque<Task> queue_;
   bool stopping_ = false;
   std::thread thread_;

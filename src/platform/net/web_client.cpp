@@ -3,9 +3,29 @@
 #include "platform/core/world.h"
 #include "platform/net/local_url.h"
 #include "platform/net/reachability.h"
+#include "platform/net/server_holds.h"
+
+#include <cstdio>
 
 namespace platform {
 namespace {
+
+constexpr double kDefaultSettleLimit = 2.0;
+
+double settleLimitFromSettings(World& world) {
+  if (world.options().realClock) return 0;
+  const nlohmann::json& settings = world.settings();
+  auto web = settings.find("web");
+  if (web == settings.end() || !web->is_object()) return kDefaultSettleLimit;
+  auto it = web->find("settle");
+  if (it == web->end()) return kDefaultSettleLimit;
+  if (!it->is_number() || it->get<double>() < 0) {
+    world.log().warning("setting \"web.settle\" must be a number of at least 0; keeping " +
+                        std::to_string(kDefaultSettleLimit));
+    return kDefaultSettleLimit;
+  }
+  return it->get<double>();
+}
 
 WebRequestOptions optionsFromSettings(World& world) {
   WebRequestOptions o;
@@ -33,7 +53,7 @@ WebRequestOptions optionsFromSettings(World& world) {
 }  // namespace
 
 WebClient::WebClient(World& world)
-    : WorldSystem(world), defaultOptions_(optionsFromSettings(world)),
+    : WorldSystem(world), defaultOptions_(optionsFromSettings(world)), settleLimit_(settleLimitFromSettings(world)),
       fetcher_(std::make_unique<WebFetcher>()) {}
 
 WebClient::~WebClient() { fetcher_.reset(); }
@@ -66,7 +86,7 @@ std::size_t WebClient::pump() {
   // Callbacks may issue new requests: work on lists taken out first.
   std::vector<std::pair<WebRequest, WebResult>> now;
   now.swap(immediate_);
-  std::vector<FetchResult> finished = fetcher_->takeFinished();
+  std::vector<FetchResult> finished = settleLimit_ > 0 ? settle() : fetcher_->takeFinished();
   std::size_t delivered = 0;
   for (auto& [request, result] : now) {
     request.complete(std::move(result));
@@ -77,10 +97,41 @@ std::size_t WebClient::pump() {
     if (it == waiting_.end()) continue;
     WebRequest request = std::move(it->second);
     waiting_.erase(it);
+    late_.erase(f.id);
     request.complete(std::move(f.result));
     ++delivered;
   }
   return delivered;
+}
+
+std::vector<FetchResult> WebClient::settle() {
+  std::vector<FetchResult> finished = fetcher_->takeFinished();
+  if (waiting_.empty()) return finished;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settleLimit_);
+  std::unordered_set<uint64_t> done;
+  for (const FetchResult& f : finished) done.insert(f.id);
+  for (;;) {
+    std::size_t awaited = 0;
+    for (const auto& [id, request] : waiting_)
+      if (!done.count(id) && !late_.count(id)) ++awaited;
+    const int held = ServerHolds::count();
+    if (awaited == 0 || static_cast<long>(awaited) <= held) return finished;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      char limit[32];
+      std::snprintf(limit, sizeof limit, "%g", settleLimit_);
+      for (const auto& [id, request] : waiting_)
+        if (!done.count(id) && late_.insert(id).second)
+          world().log().warning("web: " + request.url() + " is still running after " + limit +
+                                " s of real time; the run goes on without waiting for it");
+      return finished;
+    }
+    // Short slices: a server of this process may start holding a response meanwhile.
+    fetcher_->waitForFinished(std::chrono::milliseconds(2));
+    for (FetchResult& f : fetcher_->takeFinished()) {
+      done.insert(f.id);
+      finished.push_back(std::move(f));
+    }
+  }
 }
 
 bool WebClient::waitFor(const WebRequest& request, std::chrono::milliseconds limit) {

@@ -9,6 +9,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "platform/core/camera.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/packages/minimap_controller.h"
@@ -263,11 +264,17 @@ void WindowFrontEnd::draw() {
   textures_->endFrame();
   glFinish();
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (scene_->noteFrameSeconds(lastDrawSeconds_))
+    world_.log().info(scene_->shadowsOn() ? "window: frames are fast again; shadows back on"
+                                          : "window: frames are slow; shadows off to keep the frame rate");
 }
 
 void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {
   paintPanel(list, r, 1.0f, true);
+  // The map follows its target, or, before the level gives it one, the camera.
   const GameObject* target = map.target.get();
+  if (!target)
+    if (Camera* camera = Camera::shown(world_)) target = &camera->gameObject();
   float w = r.z - r.x, h = r.w - r.y;
   float inset = 5;
   ImVec4 in{r.x + inset, r.y + inset, r.z - inset, r.w - inset};
@@ -275,7 +282,7 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
     // The map texture is square; the element's rectangle shows its middle part.
     const float extent = 70.0f / std::max(map.zoom, 0.05f);
     Vector3 at = target->transform().position();
-    if (++mapFrame_ % 3 == 1 || !mapTexture_) mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 256);
+    if ((++mapFrame_ % 4 == 1 || !mapTexture_)) mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 192);
     float iw = in.z - in.x, ih = in.w - in.y, side = std::max(iw, ih);
     float u = iw / side * 0.5f, v = ih / side * 0.5f;
     if (mapTexture_)

@@ -1,5 +1,6 @@
 #include "platform/ui/ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/type_registry.h"
@@ -41,7 +42,10 @@ float Ui::scaleFactor() const {
   const Screen& screen = world().system<Screen>();
   double w = screen.width() / static_cast<double>(kReferenceResolution.x);
   double h = screen.height() / static_cast<double>(kReferenceResolution.y);
-  return static_cast<float>(std::exp((std::log(w) + std::log(h)) / 2));
+  // The whole reference canvas fits in the screen: the side that is shorter than the
+  // reference's proportions matches, and the other one gains room (so that elements anchored
+  // anywhere on the reference stay on screen at every aspect ratio).
+  return static_cast<float>(std::min(w, h));
 }
 
 Vector2 Ui::canvasSize() const {

@@ -14,6 +14,7 @@
 #include "ads/mediation/interstitial_ad_test.h"
 #include "ads/mediation/popup_view.h"
 #include "ads/mediation/startup_popup_hooks.h"
+#include "ads/promo/full_inster_image_controller.h"
 #include "platform/core/world.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
@@ -129,6 +130,13 @@ TEST_F(StartupPopup, WithoutACachedHouseAdStartAppOrTheNativePanelFollows) {
   services().systemDialog().completed.raise(1);
   world_->runFrames(65);
   EXPECT_TRUE(calls_.empty());
+}
+
+TEST_F(StartupPopup, TheHouseAdModuleMarksTheShowingAsOverTheLoadingScene) {
+  ASSERT_TRUE(saved_.markHouseAdFromLoadingScene) << "installed by the house-ad module";
+  MxtAdSdk::FullInster_ImageController::isLoadingScene = false;
+  saved_.markHouseAdFromLoadingScene(*world_);
+  EXPECT_TRUE(*MxtAdSdk::FullInster_ImageController::isLoadingScene);
 }
 
 TEST_F(StartupPopup, InterstitialTestScreenLoadsShowsAndReports) {

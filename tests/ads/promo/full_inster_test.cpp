@@ -1,6 +1,8 @@
 // The full-screen house ad: the background fetch of its pictures and the view in the house-ad
 // scene, against a real server and data folder.
 #include "ads/mediation/ads_main_manager_controller.h"
+#include "ads/mediation/house_ad_hooks.h"
+#include "ads/mediation/startup_popup_hooks.h"
 #include "ads/promo/full_inster_image_controller.h"
 #include "ads/promo/full_inster_image_saver.h"
 #include "platform/services/services.h"
@@ -36,7 +38,9 @@ TEST_F(FullScreenTest, PicturesAreFetchedInListOrderOneAtATime) {
   ZorvikAds::arlistfullinster = std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"),
                                                          pictureUrl("com.studio.c")};
   auto& s = saver();
+  EXPECT_FALSE(HouseAdHooks::isFullScreenFirstAvailable(*world));  // what the mediation asks
   ASSERT_TRUE(playUntil([&] { return s.is_firstAvailable; }));
+  EXPECT_TRUE(HouseAdHooks::isFullScreenFirstAvailable(*world));
   EXPECT_TRUE(cached("com.studio.a%fullinster.png"));
   EXPECT_FALSE(cached("com.studio.c%fullinster.png"));
   EXPECT_FALSE(s.is_iterationdone);
@@ -85,9 +89,10 @@ TEST_F(FullScreenTest, TheViewShowsTheFirstPictureUntilAllAreCachedAndItsButtons
   auto& s = saver();
   ASSERT_TRUE(playUntil([&] { return s.is_firstAvailable; }));
   s.is_iterationdone = false;
-  FullInster_ImageController::isLoadingScene = true;
+  StartupPopupHooks::run(&StartupPopupHooks::markHouseAdFromLoadingScene, *world);  // the start-up pop-up
   auto& v = view();
   ASSERT_TRUE(playUntil([&] { return *FullInster_ImageController::HomeadIsShowing; }));
+  EXPECT_TRUE(HouseAdHooks::isFullScreenShowing(*world));
   EXPECT_EQ(v.temp_addpackage, "com.studio.racer");
   EXPECT_FLOAT_EQ(v.transform().localScale().x, 0.8f);
   EXPECT_FALSE(*FullInster_ImageController::isLoadingScene);

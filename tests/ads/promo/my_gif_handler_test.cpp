@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/mediation/house_ad_hooks.h"
 #include "ads/promo/gif_cache.h"
 #include "ads/promo/m_uni_gif.h"
 #include "ads/promo/my_gif_handler.h"
@@ -52,6 +53,7 @@ TEST_F(GifTest, AGifIsCachedAsNumberedFramesAndItsIndexAndReadBackNextRunWithout
   for (int i = 0; i < 12; ++i) EXPECT_TRUE(cached("com.studio.racer_gif_" + std::to_string(i) + ".png")) << i;
   EXPECT_FALSE(cached("com.studio.racer_gif_12.png"));
   ASSERT_FALSE(h.IsEmpty());
+  EXPECT_TRUE(HouseAdHooks::isGifAvailable(*world));
   EXPECT_EQ(h.GetFromArray("com.studio.racer")->LoopCount, 12);
   EXPECT_TRUE(logged("get call from outer space"));
 
@@ -66,19 +68,21 @@ TEST_F(GifTest, AGifIsCachedAsNumberedFramesAndItsIndexAndReadBackNextRunWithout
 }
 
 TEST_F(GifTest, GifsAreDownloadedOneAfterTheOtherAndACachedOneReadsBackMeanwhile) {
-  serveGif("com.studio.a", 3, 200);
-  serveGif("com.studio.b", 3, 200);
+  serveGif("com.studio.a", 3, 1000);
+  serveGif("com.studio.b", 3, 1000);
   serveGif("com.studio.c", 3);
   // c was cached by an earlier run.
   ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.c")};
   auto& first = handler();
   ASSERT_TRUE(playUntil([&] { return cached("com.studio.c_gif_.txt") && !first.IsLoadingAnyFromOuterSpace; }));
   start();
-  ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.b"), gifUrl("com.studio.c")};
+  ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.c"), gifUrl("com.studio.b")};
   auto& h = handler();
-  ASSERT_TRUE(playUntil([&] { return h.ExistInArray("com.studio.c"); }));
-  EXPECT_FALSE(h.ExistInArray("com.studio.b"));  // still waiting for a's download to end
   ASSERT_TRUE(playUntil([&] { return h.Gifs.allGifs.size() == 3; }));
+  // c came back from the cache while a was still downloading; b waited for a's download.
+  EXPECT_EQ(h.Gifs.allGifs[0]->Name, "com.studio.c");
+  EXPECT_EQ(h.Gifs.allGifs[1]->Name, "com.studio.a");
+  EXPECT_EQ(h.Gifs.allGifs[2]->Name, "com.studio.b");
   EXPECT_EQ(server.maxInFlight(), 1);
   EXPECT_EQ(server.hits("/gif/com.studio.c.gif"), 1);
 }

@@ -143,7 +143,9 @@ class PromoRun : public ::testing::Test {
     platform::WorldOptions o;
     o.readBuildList = false;
     o.dataDir = data.string();
-    o.settings = {{"platform", platformName}, {"web", {{"timeout", 5.0}, {"connectTimeout", 2.0}}}};
+    // "settle" 0: the frames do not wait for requests in flight, so a server's latency in real
+    // time shows as frames that pass while the download runs (the window's real clock).
+    o.settings = {{"platform", platformName}, {"web", {{"timeout", 5.0}, {"connectTimeout", 2.0}, {"settle", 0.0}}}};
     world = std::make_unique<platform::World>(o);
     world->log().capture();
     MxtAdSdk::ZorvikAds::attach(*world);

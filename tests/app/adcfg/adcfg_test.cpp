@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
 
 #include "../../ads/config/foreign_cipher_text.h"
 #include <nlohmann/json.hpp>
@@ -281,24 +283,151 @@ TEST_F(AdcfgTest, PackRewritesOnlyWhenTheSourceChanged) {
 TEST_F(AdcfgTest, ShippedFilesMatchTheirSourcesAndTheLocalDocumentParses) {
   const fs::path assets = fs::path(TRANSPORTER_SOURCE_DIR) / "assets";
   const std::string pass = assets / "config-pass.txt";
-  for (const char* name : {"UserDetails.xml", "LoadText.txt", "UserContent.txt"}) {
-    Result r = run({"--pass-file", pass, "decrypt"}, read(assets / "StreamingAssets" / name));
-    ASSERT_EQ(r.status, 0) << name << ": " << r.err;
-    EXPECT_EQ(r.out, read(assets / "config-src" / name)) << name << " is stale: rebuild config_assets";
+  // The plain sources leave the configuration server's address open; the build fills in the
+  // local server of the desktop runs.
+  auto build = nlohmann::json::parse(read(assets / "build.json"));
+  std::string server = "http://127.0.0.1:" + std::to_string(build["configServerPort"].get<int>());
+  auto withServer = [&](std::string text) {
+    for (size_t at = text.find("{server}"); at != std::string::npos; at = text.find("{server}", at))
+      text.replace(at, 8, server);
+    return text;
+  };
+  const std::pair<fs::path, fs::path> shipped[] = {
+      {"StreamingAssets/TransporterUserDetails.xml", "config-src/TransporterUserDetails.xml"},
+      {"StreamingAssets/TransporterLoadText.txt", "config-src/TransporterLoadText.txt"},
+      {"StreamingAssets/LoadText.txt", "config-src/TransporterLoadText.txt"},
+      {"StreamingAssets/TransporterUserContent.txt", "config-src/TransporterUserContent.txt"},
+      {"config-server/config/account.xml", "config-src/server/config/account.xml"},
+      {"config-server/config/global.xml", "config-src/server/config/global.xml"},
+  };
+  for (const auto& [packed, source] : shipped) {
+    Result r = run({"--pass-file", pass, "decrypt"}, read(assets / packed));
+    ASSERT_EQ(r.status, 0) << packed << ": " << r.err;
+    EXPECT_EQ(r.out, withServer(read(assets / source))) << packed << " is stale: rebuild config_assets";
   }
-  Result lint = run({"lint", (assets / "config-src" / "UserDetails.xml").string()});
-  EXPECT_EQ(lint.status, 0) << lint.out;
-  EXPECT_NE(lint.out.find("0 error(s), 0 warning(s)"), std::string::npos) << lint.out;
-  Result r = run({"--pass-file", pass, "inspect", (assets / "StreamingAssets" / "UserDetails.xml").string()});
+  const std::pair<const char*, fs::path> documents[] = {{"local", "config-src/TransporterUserDetails.xml"},
+                                                        {"account", "config-src/server/config/account.xml"},
+                                                        {"global", "config-src/server/config/global.xml"}};
+  for (const auto& [kind, source] : documents) {
+    Result lint = run({"lint", "--kind", kind, (assets / source).string()});
+    EXPECT_EQ(lint.status, 0) << lint.out;
+    EXPECT_NE(lint.out.find("0 error(s), 0 warning(s)"), std::string::npos) << lint.out;
+  }
+  // The three documents in the order of a start: local, account, global.
+  Result r = run({"--pass-file", pass, "inspect", (assets / "StreamingAssets" / "TransporterUserDetails.xml").string(),
+                  (assets / "config-server/config/account.xml").string(),
+                  (assets / "config-server/config/global.xml").string()});
   ASSERT_EQ(r.status, 0) << r.err;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_FALSE(j.contains("error")) << j["error"];
-  EXPECT_EQ(j["xmltype"], "AGlobal");
-  // The documents' addresses are the local configuration server of the desktop runs.
-  auto build = nlohmann::json::parse(read(assets / "build.json"));
-  std::string server = "http://127.0.0.1:" + std::to_string(build["configServerPort"].get<int>()) + "/";
-  EXPECT_EQ(j["ZorvikAds"]["UR"].get<std::string>().rfind(server, 0), 0u);
-  EXPECT_EQ(j["ZorvikAds"]["AUR"].get<std::string>().rfind(server, 0), 0u);
+  EXPECT_EQ(j["xmltype"], "Global");
+  EXPECT_EQ(j["ZorvikAds"]["UR"], server + "/config/global.xml");
+  EXPECT_EQ(j["ZorvikAds"]["AUR"], server + "/config/account.xml");
+  // Every icon the documents advertise is on the server.
+  for (const auto& url : j["ZorvikAds"]["arrpackages"]) {
+    std::string path = url.get<std::string>().substr(server.size());
+    EXPECT_TRUE(fs::is_regular_file(assets / "config-server" / path.substr(1))) << url;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// adcfg serve as scripts/play runs it: a real process on a free loopback port, stopped by SIGTERM.
+class ServeTest : public AdcfgTest {
+ protected:
+  pid_t start(const std::vector<std::string>& args) {
+    logPath = (dir / "serve.log").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    std::vector<std::string> argStore = {ADCFG_PATH, "serve"};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, ADCFG_PATH, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  }
+  // The address from the first line ("... at http://127.0.0.1:PORT/ ..."), once it is printed.
+  std::string waitForAddress() {
+    for (int i = 0; i < 500; ++i) {
+      std::string text = read(logPath);
+      auto at = text.find("http://");
+      auto end = text.find("/ ", at);
+      if (at != std::string::npos && end != std::string::npos) return text.substr(at, end - at);
+      ::usleep(10000);
+    }
+    return {};
+  }
+  std::string logPath;
+};
+
+TEST_F(ServeTest, ServesTheFolderLogsEveryRequestAndRefusesPathsOutsideIt) {
+  fs::create_directories(dir / "site" / "config");
+  write("site/config/account.xml", "encrypted account document");
+  write("site/index.html", "<p>maker</p>");
+  write("secret.txt", "outside the folder");
+  fs::create_symlink(dir / "secret.txt", dir / "site" / "link.txt");
+  pid_t pid = start({(dir / "site").string(), "--port", "0"});
+  std::string base = waitForAddress();
+  ASSERT_FALSE(base.empty()) << read(logPath);
+  httplib::Client client(base);
+  struct Case {
+    std::string path;
+    int status;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"/config/account.xml", 200, "encrypted account document"},
+      {"/", 200, "<p>maker</p>"},
+      {"/config/missing.xml", 404, ""},
+      {"/../secret.txt", 403, ""},
+      {"/config/%2e%2e/%2e%2e/secret.txt", 403, ""},
+      {"/link.txt", 403, ""},
+  };
+  for (const auto& c : cases) {
+    auto res = client.Get(c.path);
+    ASSERT_TRUE(res) << c.path;
+    EXPECT_EQ(res->status, c.status) << c.path;
+    if (!c.body.empty()) {
+      EXPECT_EQ(res->body, c.body) << c.path;
+    }
+    EXPECT_EQ(res->body.find("outside the folder"), std::string::npos) << c.path;
+  }
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::string log = read(logPath);
+  int lines = 0;
+  for (size_t at = log.find("127.0.0.1 \"GET "); at != std::string::npos; at = log.find("127.0.0.1 \"GET ", at + 1)) ++lines;
+  EXPECT_EQ(lines, 6) << log;
+  EXPECT_NE(log.find("\"GET /config/account.xml\" 200 26"), std::string::npos) << log;
+  EXPECT_NE(log.find("adcfg serve: stopped"), std::string::npos) << log;
+}
+
+TEST_F(ServeTest, BadArgumentsAndATakenPortAreReported) {
+  EXPECT_EQ(run({"serve"}).status, 2);
+  Result missing = run({"serve", (dir / "none").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("is not a folder"), std::string::npos) << missing.err;
+  EXPECT_EQ(run({"serve", dir.string(), "--port", "70000"}).status, 2);
+  pid_t pid = start({dir.string(), "--port", "0"});
+  std::string base = waitForAddress();
+  ASSERT_FALSE(base.empty());
+  std::string port = base.substr(base.rfind(':') + 1);
+  Result taken = run({"serve", dir.string(), "--port", port});
+  EXPECT_EQ(taken.status, 2);
+  EXPECT_NE(taken.err.find("cannot listen on 127.0.0.1:" + port), std::string::npos) << taken.err;
+  ::kill(pid, SIGINT);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 
@@ -249,6 +250,33 @@ TEST_F(AnimTest, IKPassRecordsGoalsHintsAndLookAt) {
   EXPECT_EQ(animator->lookAtPosition(), (Vector3{0, 1, 20}));
 }
 
+TEST_F(AnimTest, KeysMoveTheObjectThroughTheirPosesAndTheLastPoseStays) {
+  // A door leaf swinging open in its animator's state, and a ramp lowered by a clip played once.
+  ASSERT_TRUE(load(R"([{"name": "Door", "position": [5, 0, 0], "components": [{"type": "Animator", "controller":
+      {"states": [{"name": "Open", "length": 2, "keys": [{"time": 0, "rotation": [0, 0, 0]},
+                                                         {"time": 2, "rotation": [0, 90, 0]}]}]}}]},
+      {"name": "Ramp", "components": [{"type": "Animation", "playAutomatically": false, "clips": [
+      {"name": "lower", "length": 1, "keys": [{"time": 0, "position": [0, 1, 0], "rotation": [0, 0, 0]},
+                                              {"time": 1, "position": [0, 0, -2], "rotation": [-30, 0, 0]}]}]}]}])"))
+      << log_->lines().back();
+  Transform& door = world().find("Door")->transform();
+  Transform& ramp = world().find("Ramp")->transform();
+  world().runSeconds(1);
+  EXPECT_NEAR(door.localEulerAngles().y, 45, 0.5);
+  EXPECT_NEAR(door.localPosition().x, 5, 1e-5) << "a channel no key gives stays";
+  world().runSeconds(2);
+  EXPECT_NEAR(door.localEulerAngles().y, 90, 0.01);
+  EXPECT_NEAR(ramp.localPosition().z, 0, 1e-5) << "not played yet";
+  ASSERT_TRUE(world().find("Ramp")->getComponent<Animation>()->play("lower"));
+  world().runSeconds(0.5);
+  EXPECT_NEAR(ramp.localPosition().y, 0.5, 0.03);
+  EXPECT_NEAR(ramp.localPosition().z, -1, 0.06);
+  world().runSeconds(1);
+  EXPECT_FALSE(world().find("Ramp")->getComponent<Animation>()->isPlaying());
+  EXPECT_NEAR(ramp.localPosition().z, -2, 1e-4);
+  EXPECT_NEAR(ramp.localEulerAngles().x, 330, 0.05);
+}
+
 TEST_F(AnimTest, ControllerErrorsNameObjectAndField) {
   struct Case {
     const char* controller;
@@ -264,6 +292,9 @@ TEST_F(AnimTest, ControllerErrorsNameObjectAndField) {
       {R"({"states": [{"name": "A", "behaviours": ["Nope"]}]})", "unknown behaviour \"Nope\""},
       {R"({"parameters": [{"name": "p", "type": "string"}], "states": [{"name": "A"}]})",
        "parameter 'p': type: expected float, int, bool or trigger"},
+      {R"({"states": [{"name": "A", "keys": [{"time": 1}, {"time": 0.5}]}]})", "keys: times must not go back"},
+      {R"({"states": [{"name": "A", "keys": [{"time": 0, "rotation": [0, 90]}]}]})",
+       "keys: rotation: expected [x, y, z]"},
   };
   for (auto& c : cases) {
     EXPECT_FALSE(load(std::string(R"([{"name": "Rider", "components": [{"type": "Animator", "controller": )") +
@@ -274,6 +305,34 @@ TEST_F(AnimTest, ControllerErrorsNameObjectAndField) {
     EXPECT_NE(error.find("Animator.controller"), std::string::npos) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+
+// Sets the bar's speed in its own awake, before the animator further down the scene has woken.
+class SetsBarSpeedOnAwake : public Component {
+ public:
+  Ref<Animator> bar;
+  void awake() override { bar->setFloat("Barspeed", 0.5f); }
+};
+REGISTER_COMPONENT(SetsBarSpeedOnAwake, Component) { t.field("bar", &SetsBarSpeedOnAwake::bar); }
+
+namespace {
+
+TEST_F(AnimTest, AParameterSetBeforeTheAnimatorWakesIsKept) {
+  ASSERT_TRUE(load(R"([
+    {"name": "Loader", "components": [{"type": "SetsBarSpeedOnAwake", "bar": "Bar"}]},
+    {"name": "Bar", "components": [{"type": "Animator", "controller": {
+      "parameters": [{"name": "Barspeed", "type": "float", "default": 0.2}],
+      "states": [{"name": "Fill", "length": 5, "speedParameter": "Barspeed"}]}}]}])"))
+      << log_->lines().back();
+  auto* bar = world().find("Bar")->getComponent<Animator>();
+  EXPECT_FLOAT_EQ(bar->getFloat("Barspeed"), 0.5f);
+  world().runSeconds(2);
+  EXPECT_NEAR(bar->currentStateInfo().normalizedTime, 0.2f, 0.01f);
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST_F(WindowFixture, DrawsTheSceneTheCanvasAndTheImmediateModeUi) {
   EXPECT_GT(caption, 300) << "caption pixels";
   EXPECT_LT(caption, 400 * 120 / 2);
 
-  // The bar filled halfway from the left: green, then background.
-  EXPECT_GT(countNear(shot, 845, 45, 1035, 95, 0, 255, 0, 10), 190 * 50 - 10);
+  // The bar filled halfway from the left, drawn as a rounded track: its own green (below the
+  // gloss of its upper half), then the track.
+  EXPECT_GT(countNear(shot, 875, 72, 1030, 95, 0, 255, 0, 10), 155 * 23 - 60);
   EXPECT_EQ(countNear(shot, 1045, 45, 1235, 95, 0, 255, 0, 60), 0);
 
   // The immediate-mode label and button (a blue plate: its caption names no particular role).

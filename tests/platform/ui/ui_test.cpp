@@ -229,7 +229,13 @@ TEST(RectTransformLayout, CanvasScalesToTheScreen) {
   World wide(o);
   Vector2 size = wide.system<Ui>().canvasSize();
   EXPECT_NEAR(size.x / size.y, 2.0f, 1e-4);
-  EXPECT_NEAR(size.x * size.y, 1280.0f * 720.0f, 1.0f) << "balanced between width and height";
+  EXPECT_NEAR(size.y, 720.0f, 1e-3) << "the height matches; the width gains room";
+
+  o.settings = {{"screen", {{"width", 1024}, {"height", 768}}}};  // narrower than the reference
+  World narrow(o);
+  size = narrow.system<Ui>().canvasSize();
+  EXPECT_NEAR(size.x, 1280.0f, 1e-3) << "the width matches: nothing anchored on the reference is cut off";
+  EXPECT_NEAR(size.y, 960.0f, 1e-3);
 }
 
 // Draws a caption and a button each frame, as a diagnostic overlay would.

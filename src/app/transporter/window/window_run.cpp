@@ -1,5 +1,7 @@
 #include "app/transporter/window/window_run.h"
 
+#include "app/transporter/process_age.h"
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -172,7 +174,9 @@ int playedRun(const GameSettings& settings, const WindowRunOptions& o) {
     drawing += frontEnd->lastDrawSeconds();
     logic += frame - frontEnd->lastDrawSeconds();
     frontEnd->present();
-    ++frames;
+    if (++frames == 1)
+      std::fprintf(stderr, "transporter: first frame drawn %.0f ms after the process started\n",
+                   secondsSinceProcessStart() * 1000);
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     if (o.maxSeconds > 0 && elapsed >= o.maxSeconds) break;
   }

@@ -22,7 +22,8 @@ namespace platform {
 
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
+constexpr int kSurfaceSize = 256;
 constexpr float kShadowRadius = 48;  // metres around the point the camera looks at
 
 enum Material { kPlain = 0, kGrass = 1, kAsphalt = 2, kRunway = 3, kConcrete = 4 };
@@ -85,31 +86,27 @@ uniform int uTextured;
 uniform int uMaterial;
 uniform int uShadows;
 uniform vec3 uScale;
+uniform vec3 uHalf;  // half the shape's size in metres
 uniform sampler2D uTex;
 uniform sampler2DShadow uShadow;
+uniform sampler2D uGrass;  // rgb: grass, tiling; a: a slow variation (dirt patches)
+uniform sampler2D uGrain;  // r: fine grain, g: coarse grain
 out vec4 fragColor;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 float band(float x, float centre, float width) { return step(abs(x - centre), width); }
 
 vec3 surface(vec3 base, vec3 n) {
   vec3 m = vLocal * uScale;  // metres along the shape's own axes
   float top = step(0.5, n.y);
   if (uMaterial == 1) {
-    float k = noise(vWorld.xz * 0.35) * 0.55 + noise(vWorld.xz * 2.1) * 0.3 + noise(vWorld.xz * 0.04) * 0.5;
-    vec3 a = vec3(0.33, 0.5, 0.22), b = vec3(0.46, 0.6, 0.28), dirt = vec3(0.52, 0.47, 0.33);
-    vec3 g = mix(a, b, clamp(k - 0.2, 0.0, 1.0));
-    return mix(g, dirt, smoothstep(0.72, 0.9, noise(vWorld.xz * 0.07 + 13.0)) * 0.6);
+    vec3 g = texture(uGrass, vWorld.xz * 0.09).rgb;
+    float patchy = texture(uGrass, vWorld.xz * 0.006).a;
+    return mix(g, vec3(0.52, 0.47, 0.33), smoothstep(0.62, 0.85, patchy) * 0.55);
   }
   if (uMaterial == 2 || uMaterial == 3) {
-    float grain = noise(vWorld.xz * 3.0) * 0.05 + noise(vWorld.xz * 0.3) * 0.04;
-    vec3 asphalt = vec3(0.2, 0.205, 0.22) + grain;
-    float halfW = uScale.x * 0.5, halfL = uScale.z * 0.5;
+    vec2 grain = texture(uGrain, vWorld.xz * 0.25).rg;
+    vec3 asphalt = vec3(0.2, 0.205, 0.22) + grain.r * 0.06 + grain.g * 0.04;
+    float halfW = uHalf.x, halfL = uHalf.z;
     float paint = 0.0;
     if (uMaterial == 2) {
       paint += band(m.x, 0.0, 0.09) * step(fract(m.z / 6.0), 0.5);
@@ -126,7 +123,7 @@ vec3 surface(vec3 base, vec3 n) {
   if (uMaterial == 4) {
     vec2 t = fract(m.xz / 5.0);
     float seam = max(band(t.x, 0.0, 0.01), band(t.y, 0.0, 0.01)) * top;
-    return base * (0.92 + noise(vWorld.xz * 1.7) * 0.12) * (1.0 - seam * 0.25);
+    return base * (0.92 + texture(uGrain, vWorld.xz * 0.2).r * 0.12) * (1.0 - seam * 0.25);
   }
   return base;
 }
@@ -140,16 +137,15 @@ void main() {
   if (uShadows == 1 && sun > 0.0) {
     vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0)
-      sun *= 0.25 + 0.75 * texture(uShadow, vec3(s.xy, s.z - 0.0015));
+      sun *= 0.25 + 0.75 * texture(uShadow, vec3(s.xy, s.z - 0.003));
   }
   vec3 ambient = mix(uAmbient * vec3(0.75, 0.72, 0.65), uAmbient * vec3(1.0, 1.05, 1.15), n.y * 0.5 + 0.5);
   vec3 color = base * (ambient + uLightColor * sun);
   vec3 view = normalize(uEye - vWorld);
   if (vFinish == 1) color = base * 1.15;
   else if (vFinish == 2) {
-    float fresnel = pow(1.0 - max(dot(n, view), 0.0), 3.0);
-    float spec = pow(max(dot(reflect(uLightDir, n), view), 0.0), 40.0);
-    color = mix(base * 0.55, uFogColor, 0.15 + fresnel * 0.6) + uLightColor * spec;
+    float f = 1.0 - max(dot(n, view), 0.0);
+    color = mix(base * 0.55, uFogColor, 0.15 + f * f * f * 0.6) + uLightColor * (0.25 * sun * f);
   }
   float d = length(vWorld - uEye) * uFogDensity;
   color = mix(color, uFogColor, 1.0 - exp(-d * d));
@@ -168,34 +164,39 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// One triangle over the whole screen; the direction of each pixel gives its sky colour.
+// A grid over the whole screen; the direction at each vertex gives its sky colour, so the
+// pixels only blend (cheap on a software renderer).
+constexpr int kSkyColumns = 12, kSkyRows = 36;
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 0.999, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
 uniform mat4 uInvViewProj;
 uniform vec3 uEye;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSun;
-out vec4 fragColor;
+out vec3 vColor;
+const int kColumns = 12, kRows = 36;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+  int cx = cell % kColumns, cy = cell / kColumns;
+  int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+  int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+  vec2 ndc = vec2(float(cx + dx) / float(kColumns), float(cy + dy) / float(kRows)) * 2.0 - 1.0;
+  vec4 far = uInvViewProj * vec4(ndc, 1.0, 1.0);
   vec3 dir = normalize(far.xyz / far.w - uEye);
   float up = dir.y;
   vec3 c = mix(uHorizon, uZenith, smoothstep(0.0, 0.45, up));
   c = mix(c, uHorizon * vec3(0.93, 0.92, 0.88), smoothstep(0.0, -0.08, up));
   float s = max(dot(dir, -uSun), 0.0);
-  c += vec3(1.0, 0.95, 0.8) * (pow(s, 600.0) * 1.5 + pow(s, 12.0) * 0.18);
-  fragColor = vec4(c, 1.0);
+  c += vec3(1.0, 0.95, 0.8) * pow(s, 12.0) * 0.2;
+  vColor = c;
+  gl_Position = vec4(ndc, 0.999, 1.0);
 }
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 unsigned compile(GLenum kind, const char* source) {
@@ -244,6 +245,74 @@ Matrix4x4 ortho(float h, float near, float far) {
   return r;
 }
 
+// Tiling value noise on a square of `size` texels with `cells` lattice cells across.
+float tileNoise(int x, int y, int size, int cells, unsigned seed) {
+  auto lattice = [&](int i, int j) {
+    unsigned h = static_cast<unsigned>((i % cells + cells) % cells) * 73856093u ^
+                 static_cast<unsigned>((j % cells + cells) % cells) * 19349663u ^ seed * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+  };
+  float fx = static_cast<float>(x) * static_cast<float>(cells) / static_cast<float>(size);
+  float fy = static_cast<float>(y) * static_cast<float>(cells) / static_cast<float>(size);
+  int i = static_cast<int>(std::floor(fx)), j = static_cast<int>(std::floor(fy));
+  float u = fx - static_cast<float>(i), v = fy - static_cast<float>(j);
+  u = u * u * (3 - 2 * u);
+  v = v * v * (3 - 2 * v);
+  float a = lattice(i, j) + (lattice(i + 1, j) - lattice(i, j)) * u;
+  float b = lattice(i, j + 1) + (lattice(i + 1, j + 1) - lattice(i, j + 1)) * u;
+  return a + (b - a) * v;
+}
+
+unsigned surfaceTexture(bool grass) {
+  std::vector<unsigned char> px(static_cast<size_t>(kSurfaceSize) * kSurfaceSize * 4);
+  for (int y = 0; y < kSurfaceSize; ++y)
+    for (int x = 0; x < kSurfaceSize; ++x) {
+      unsigned char* p = &px[(static_cast<size_t>(y) * kSurfaceSize + static_cast<size_t>(x)) * 4];
+      float fine = tileNoise(x, y, kSurfaceSize, 64, 1), mid = tileNoise(x, y, kSurfaceSize, 16, 2),
+            slow = tileNoise(x, y, kSurfaceSize, 4, 3);
+      auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+      if (grass) {
+        float k = std::clamp(mid * 0.6f + fine * 0.4f - 0.1f, 0.0f, 1.0f);
+        p[0] = byte(0.31f + k * 0.15f);
+        p[1] = byte(0.47f + k * 0.14f);
+        p[2] = byte(0.2f + k * 0.08f);
+        p[3] = byte(slow * 0.7f + mid * 0.3f);
+      } else {
+        p[0] = byte(fine);
+        p[1] = byte(mid);
+        p[2] = byte(slow);
+        p[3] = 255;
+      }
+    }
+  unsigned tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return tex;
+}
+
+// Whether a sphere lies at least partly inside the clip volume of viewProj.
+bool visible(const Matrix4x4& vp, Vector3 c, float radius) {
+  for (int plane = 0; plane < 6; ++plane) {
+    int row = plane / 2;
+    float sign = plane % 2 == 0 ? 1.0f : -1.0f;
+    float a = vp(3, 0) + sign * vp(row, 0), b = vp(3, 1) + sign * vp(row, 1), cc = vp(3, 2) + sign * vp(row, 2),
+          d = vp(3, 3) + sign * vp(row, 3);
+    float len = std::sqrt(a * a + b * b + cc * cc);
+    if (len <= 0) continue;
+    if ((a * c.x + b * c.y + cc * c.z + d) / len < -radius) return false;
+  }
+  return true;
+}
+
 ModelVertex fromPrimitive(const MeshVertex& v) {
   ModelVertex out{};
   std::copy(v.position, v.position + 3, out.position);
@@ -284,6 +353,13 @@ SceneRenderer::SceneRenderer(World& world, GlTextureCache& textures) : world_(wo
   uFogDensity_ = at("uFogDensity");
   uMaterial_ = at("uMaterial");
   uScale_ = at("uScale");
+  uHalf_ = at("uHalf");
+  glUseProgram(program_);
+  glUniform1i(at("uGrass"), 2);
+  glUniform1i(at("uGrain"), 3);
+  glUseProgram(0);
+  grassTex_ = surfaceTexture(true);
+  grainTex_ = surfaceTexture(false);
   dModel_ = glGetUniformLocation(depthProgram_, "uModel");
   dViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
   sInvViewProj_ = glGetUniformLocation(skyProgram_, "uInvViewProj");
@@ -340,6 +416,8 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &skyVao_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowTex_);
+  glDeleteTextures(1, &grassTex_);
+  glDeleteTextures(1, &grainTex_);
   if (mapFbo_) {
     glDeleteFramebuffers(1, &mapFbo_);
     glDeleteTextures(1, &mapTex_);
@@ -350,8 +428,20 @@ SceneRenderer::~SceneRenderer() {
   glDeleteProgram(skyProgram_);
 }
 
-SceneRenderer::Mesh SceneRenderer::upload(const void* vertices, int count) {
+SceneRenderer::Mesh SceneRenderer::upload(const ModelVertex* vertices, int count) {
   Mesh m;
+  // A sphere around the vertices, for culling.
+  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (int i = 0; i < count; ++i) {
+    const float* p = vertices[i].position;
+    lo = {std::min(lo.x, p[0]), std::min(lo.y, p[1]), std::min(lo.z, p[2])};
+    hi = {std::max(hi.x, p[0]), std::max(hi.y, p[1]), std::max(hi.z, p[2])};
+  }
+  if (count > 0) {
+    m.centre = (lo + hi) * 0.5f;
+    m.radius = (hi - lo).magnitude() * 0.5f;
+    m.half = (hi - lo) * 0.5f;
+  }
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vbo);
   glBindVertexArray(m.vao);
@@ -411,7 +501,7 @@ void SceneRenderer::addWheel(const WheelCollider& w) {
   w.getWorldPose(position, rotation);
   float d = std::max(w.radius, 0.05f) * 2;
   Item item{nullptr, &wheel_, Matrix4x4::trs(position, rotation, {d, d, d}), {d, d, d}, kPlain,
-            (position - eye_).sqrMagnitude()};
+            (position - eye_).sqrMagnitude(), position, d};
   opaque_.push_back(item);
 }
 
@@ -431,12 +521,19 @@ void SceneRenderer::gather() {
       const Mesh* mesh = meshFor(*r);
       if (!mesh) continue;
       const Transform& t = g.transform();
-      Item item{r, mesh, t.localToWorldMatrix(), t.lossyScale(), materialOf(r->material),
-                (t.position() - eye_).sqrMagnitude()};
+      Matrix4x4 m = t.localToWorldMatrix();
+      Vector3 scale = t.lossyScale();
+      Vector3 centre = m.multiplyPoint3x4(mesh->centre);
+      float k = std::max(std::fabs(scale.x), std::max(std::fabs(scale.y), std::fabs(scale.z)));
+      Item item{r, mesh, m, scale, materialOf(r->material), (t.position() - eye_).sqrMagnitude(), centre,
+                mesh->radius * k};
       if (r->color.a < 1) translucent_.push_back(item);
       else opaque_.push_back(item);
     }
   });
+  // Surfaces (the ground, roads) last among the opaque shapes: what stands on them hides their
+  // pixels before they are shaded.
+  std::partition(opaque_.begin(), opaque_.end(), [](const Item& i) { return i.material == kPlain; });
   std::sort(translucent_.begin(), translucent_.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
@@ -452,11 +549,9 @@ void SceneRenderer::shadowPass(const Matrix4x4& lightViewProj) {
   glUniformMatrix4fv(dViewProj_, 1, GL_FALSE, lightViewProj.m);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  const float reach = (kShadowRadius + 30) * (kShadowRadius + 30);
   for (const Item& item : opaque_) {
     if (item.renderer && (!item.renderer->castShadows || item.material != kPlain)) continue;
-    Vector3 at{item.model(0, 3), item.model(1, 3), item.model(2, 3)};
-    if ((at - eye_).sqrMagnitude() > reach * 4) continue;
+    if (!visible(lightViewProj, item.centre, item.radius)) continue;
     glUniformMatrix4fv(dModel_, 1, GL_FALSE, item.model.m);
     glBindVertexArray(item.mesh->vao);
     glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
@@ -475,6 +570,8 @@ void SceneRenderer::drawItem(const Item& item) {
   glUniform4f(uColor_, c.r, c.g, c.b, c.a);
   glUniform1i(uMaterial_, item.material);
   glUniform3f(uScale_, item.scale.x, item.scale.y, item.scale.z);
+  const Vector3& h = item.mesh->half;
+  glUniform3f(uHalf_, h.x * std::fabs(item.scale.x), h.y * std::fabs(item.scale.y), h.z * std::fabs(item.scale.z));
   unsigned tex = r ? (r->texture ? textures_.get(r->texture) : textures_.getFile(r->textureName)) : 0;
   glUniform1i(uTextured_, tex ? 1 : 0);
   if (tex) {
@@ -502,10 +599,16 @@ void SceneRenderer::drawItems(const Frame& f) {
   glUniform1i(uShadow_, 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, grassTex_);
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, grainTex_);
   glActiveTexture(GL_TEXTURE0);
-  for (const Item& item : opaque_) drawItem(item);
+  for (const Item& item : opaque_)
+    if (visible(f.viewProj, item.centre, item.radius)) drawItem(item);
   glDepthMask(GL_FALSE);
-  for (const Item& item : translucent_) drawItem(item);
+  for (const Item& item : translucent_)
+    if (visible(f.viewProj, item.centre, item.radius)) drawItem(item);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -523,7 +626,7 @@ void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 hori
   glUniform3f(sZenith_, zenith.x, zenith.y, zenith.z);
   glUniform3f(sSun_, sunDir.x, sunDir.y, sunDir.z);
   glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glDepthMask(GL_TRUE);
 }
 
@@ -531,7 +634,9 @@ void SceneRenderer::render(int width, int height) {
   drawn_ = 0;
   glViewport(0, 0, width, height);
   Camera* camera = Camera::shown(world_);
-  Color bg = camera ? camera->backgroundColor : Color::black();
+  // With no camera on (between a story's end and its result panel) a dark blue stands behind
+  // the UI.
+  Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   lit_ = false;
@@ -558,13 +663,23 @@ void SceneRenderer::render(int width, int height) {
   // A scene with a sun is an outdoor one: a sky, distance haze and shadows.
   bool outdoor = sun != nullptr;
   Matrix4x4 lightViewProj;
-  if (outdoor && shadowFbo_) {
+  if (outdoor && shadowFbo_ && !reduced_) {
+    // The shadow map follows the camera; it is drawn again every other frame, or at once when
+    // the camera has jumped.
     Vector3 focus = eye_ + camera->transform().forward() * (kShadowRadius * 0.6f);
-    Matrix4x4 lightView = Matrix4x4::lookAt(focus - lightDir * 150.0f, focus,
-                                            std::fabs(lightDir.y) > 0.95f ? Vector3::forward() : Vector3::up());
-    lightViewProj = ortho(kShadowRadius, 1, 320) * lightView;
-    shadowPass(lightViewProj);
-    glViewport(0, 0, width, height);
+    bool jumped = (focus - shadowFocus_).sqrMagnitude() > 4.0f;
+    if (++shadowFrame_ % 2 == 0 || jumped || !shadowValid_) {
+      Matrix4x4 lightView = Matrix4x4::lookAt(focus - lightDir * 150.0f, focus,
+                                              std::fabs(lightDir.y) > 0.95f ? Vector3::forward() : Vector3::up());
+      lightViewProj_ = ortho(kShadowRadius, 1, 320) * lightView;
+      shadowFocus_ = focus;
+      shadowPass(lightViewProj_);
+      glViewport(0, 0, width, height);
+      shadowValid_ = true;
+    }
+    lightViewProj = lightViewProj_;
+  } else {
+    shadowValid_ = false;
   }
   if (outdoor) drawSky(viewProj, eye_, horizon_, zenith, lightDir);
 
@@ -574,8 +689,23 @@ void SceneRenderer::render(int width, int height) {
   glUniform3f(uLightColor_, lightColor.r * 0.85f, lightColor.g * 0.85f, lightColor.b * 0.85f);
   glUniform3f(uAmbient_, 0.42f, 0.43f, 0.46f);
   Frame f{viewProj, eye_, horizon_, outdoor ? 1.4f / std::max(camera->farClipPlane, 100.0f) : 0.0f,
-          outdoor && shadowFbo_ != 0};
+          outdoor && shadowFbo_ != 0 && !reduced_};
   drawItems(f);
+}
+
+bool SceneRenderer::noteFrameSeconds(double seconds) {
+  frameSeconds_ += (seconds - frameSeconds_) * 0.05;
+  bool was = reduced_;
+  if (!reduced_) {
+    slowFrames_ = frameSeconds_ > 1.0 / 50 ? slowFrames_ + 1 : 0;
+    if (slowFrames_ >= 90) reduced_ = true;
+  } else if (frameSeconds_ < 1.0 / 110) {
+    // Without the shadow pass a frame must be well under the limit before it comes back.
+    reduced_ = false;
+    slowFrames_ = 0;
+  }
+  if (reduced_ != was) shadowValid_ = false;
+  return reduced_ != was;
 }
 
 unsigned SceneRenderer::renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size) {

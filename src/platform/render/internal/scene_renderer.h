@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/mesh_renderer.h"
+#include "platform/render/model_mesh.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 
@@ -39,11 +40,19 @@ class SceneRenderer {
   // render().
   unsigned renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size);
   int drawnLastFrame() const { return drawn_; }
+  // The time the last whole frame took to draw. While frames stay slower than about 50 a second
+  // the shadows are left out (a software renderer keeps its frame rate), and they come back once
+  // frames are fast again; true when that changed with this frame.
+  bool noteFrameSeconds(double seconds);
+  bool shadowsOn() const { return !reduced_; }
 
  private:
   struct Mesh {
     unsigned vao = 0, vbo = 0;
     int count = 0;
+    Vector3 centre{};  // of a sphere around it, in its own frame
+    float radius = 0;
+    Vector3 half{};  // half its size along each axis
   };
   struct Item {
     const MeshRenderer* renderer;
@@ -52,6 +61,8 @@ class SceneRenderer {
     Vector3 scale;  // the object's world scale, for surface markings in metres
     int material;
     float distance;  // from the camera, squared
+    Vector3 centre;  // of a sphere around it, in the world
+    float radius;
   };
   struct Frame {
     Matrix4x4 viewProj;
@@ -64,7 +75,7 @@ class SceneRenderer {
   void addWheel(const WheelCollider& wheel);
   const Mesh* meshFor(const MeshRenderer& r);
   const Mesh* model(const std::string& name);
-  Mesh upload(const void* vertices, int count);
+  Mesh upload(const ModelVertex* vertices, int count);
   void shadowPass(const Matrix4x4& lightViewProj);
   void drawItems(const Frame& frame);
   void drawItem(const Item& item);
@@ -75,7 +86,7 @@ class SceneRenderer {
   unsigned program_ = 0, depthProgram_ = 0, skyProgram_ = 0;
   int uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1,
       uAmbient_ = -1, uTextured_ = -1, uTex_ = -1, uLightViewProj_ = -1, uShadow_ = -1, uShadows_ = -1,
-      uEye_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1;
+      uEye_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1, uHalf_ = -1;
   int dModel_ = -1, dViewProj_ = -1;
   int sInvViewProj_ = -1, sEye_ = -1, sHorizon_ = -1, sZenith_ = -1, sSun_ = -1;
   std::array<Mesh, 6> meshes_{};
@@ -83,6 +94,7 @@ class SceneRenderer {
   Mesh wheel_{};
   unsigned skyVao_ = 0;
   unsigned shadowFbo_ = 0, shadowTex_ = 0;
+  unsigned grassTex_ = 0, grainTex_ = 0;
   unsigned mapFbo_ = 0, mapTex_ = 0, mapDepth_ = 0;
   int mapSize_ = 0;
   int drawn_ = 0;
@@ -91,6 +103,13 @@ class SceneRenderer {
   Vector3 eye_;
   Vector3 horizon_{0.75f, 0.85f, 0.95f};
   bool lit_ = false;
+  Matrix4x4 lightViewProj_;  // of the shadow map as last drawn
+  Vector3 shadowFocus_{1e9f, 0, 0};
+  long shadowFrame_ = 0;
+  bool shadowValid_ = false;
+  double frameSeconds_ = 0;  // a running average of noteFrameSeconds
+  int slowFrames_ = 0;
+  bool reduced_ = false;
 };
 
 }  // namespace platform

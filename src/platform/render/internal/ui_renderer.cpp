@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/camera.h"
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/packages/minimap_controller.h"
@@ -107,8 +108,11 @@ void UiRenderer::draw(ImDrawList& list, int width, int height) {
         return;
       }
   });
-  std::stable_sort(canvases_.begin(), canvases_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // In sorting order, keeping the scene order among equals (an insertion sort: std::stable_sort
+  // would take a buffer from the heap every frame).
+  for (size_t i = 1; i < canvases_.size(); ++i)
+    for (size_t k = i; k > 0 && canvases_[k]->sortingOrder < canvases_[k - 1]->sortingOrder; --k)
+      std::swap(canvases_[k], canvases_[k - 1]);
   hiddenText_ = nullptr;
   buttonDepth_ = darkDepth_ = 0;
   for (Canvas* c : canvases_) drawTree(list, c->gameObject(), 1.0f);
@@ -117,12 +121,28 @@ void UiRenderer::draw(ImDrawList& list, int width, int height) {
 }
 
 bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image, ImVec4 r, float alpha, bool dimmed) {
+  if (!image.sprite && image.type == ImageType::Filled && r.z - r.x > 2.5f * (r.w - r.y)) {
+    // A fill bar without a picture (the parking bar): a rounded track that fills from the left.
+    const Color& c = image.color;
+    ImVec4 fill = nearlyWhite(c) ? ImVec4{0.25f, 0.78f, 0.3f, 1} : ImVec4{c.r, c.g, c.b, 1};
+    paintBar(list, r, image.drawnFraction(), alpha * (dimmed ? kDisabledAlpha : 1.0f) * c.a, fill);
+    return true;
+  }
   if (image.sprite || image.type == ImageType::Filled || image.color.a < 0.3f) return false;
   float a = alpha * (dimmed ? kDisabledAlpha : 1.0f) * std::min(1.0f, image.color.a);
   const Selectable* selectable = g.getComponent<Selectable>();
   const OnScreenButton* pad = g.getComponent<OnScreenButton>();
-  if (g.getComponent<OnScreenJoystick>()) {
+  if (const OnScreenJoystick* stick = g.getComponent<OnScreenJoystick>()) {
     paintStick(list, r, a);
+    // What the stick moves: across, then up and down, above the ring.
+    float size = std::clamp((r.w - r.y) * 0.085f, 12.0f, 24.0f);
+    ImVec2 at{r.x, r.y - size * 1.6f}, end{r.z, r.y - 2};
+    painter_.draw(list, fonts_.bold, size, at, {(r.x + r.z) * 0.5f - size * 0.4f, end.y}, stick->horizontalAxis,
+                  TextAnchor::MiddleRight, toImColor(1, 1, 1, a), false, false);
+    painter_.draw(list, fonts_.bold, size, {(r.x + r.z) * 0.5f - size * 0.4f, at.y}, {(r.x + r.z) * 0.5f + size * 0.4f, end.y},
+                  "/", TextAnchor::MiddleCenter, toImColor(1, 1, 1, a), false, false);
+    painter_.draw(list, fonts_.bold, size, {(r.x + r.z) * 0.5f + size * 0.4f, at.y}, end, stick->verticalAxis,
+                  TextAnchor::MiddleLeft, toImColor(1, 1, 1, a), false, false);
     return true;
   }
   if (selectable || pad) {
@@ -154,8 +174,10 @@ bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image,
     paintLock(list, r, a);
     return true;
   }
-  if (!nearlyWhite(image.color)) return false;
   float w = r.z - r.x, h = r.w - r.y;
+  const Color& c = image.color;
+  bool darkPanel = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.25f && w > 300 * screen_.scale && h > 150 * screen_.scale;
+  if (!nearlyWhite(c) && !darkPanel) return false;
   paintPanel(list, r, a, w * h < 420.0f * 160.0f * screen_.scale * screen_.scale);
   return true;
 }
@@ -203,7 +225,14 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
         Color tc = text->color;
         bool dark = 0.299f * tc.r + 0.587f * tc.g + 0.114f * tc.b < 0.5f;
         if (buttonDepth_ > 0 || (darkDepth_ > 0 && dark)) tc = {1, 1, 1, tc.a};
-        drawText(list, *text, r, tinted(tc, alpha, dimmed), buttonDepth_ > 0);
+        // Captions of plates sit in their middle unless the scene placed them; free texts over the
+        // 3D view get a soft shadow so that they read on the sky and on the ground alike.
+        bool centred = buttonDepth_ > 0 && text->alignment == TextAnchor::UpperLeft;
+        if (buttonDepth_ == 0 && darkDepth_ == 0 && Camera::shown(world_)) {
+          ImU32 shade = dark ? toImColor(1, 1, 1, 0.55f * alpha) : toImColor(0, 0, 0, 0.55f * alpha);
+          drawText(list, *text, {r.x + 1, r.y + 1, r.z + 1, r.w + 1}, shade, false, false);
+        }
+        drawText(list, *text, r, tinted(tc, alpha, dimmed), buttonDepth_ > 0, centred);
       } else if (auto* slider = dynamic_cast<Slider*>(comp); slider && !hasChildGraphics(g) && !slider->interactable) {
         paintBar(list, r, slider->normalizedValue(), alpha);
       } else if (auto* slider = dynamic_cast<Slider*>(comp); slider && !hasChildGraphics(g)) {
@@ -213,13 +242,18 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
         list.AddRectFilled({r.x, mid - half}, {at, mid + half}, tinted({0.3f, 0.7f, 1.0f, 1}, alpha, dimmed), half);
         list.AddCircleFilled({at, mid}, half * 2.0f, tinted(Color::white(), alpha, dimmed));
       } else if (auto* dropdown = dynamic_cast<Dropdown*>(comp); dropdown && !hasChildGraphics(g)) {
-        std::string caption = dropdown->captionText();
+        int chosen = dropdown->value;
+        std::string_view caption = chosen >= 0 && chosen < static_cast<int>(dropdown->options.size())
+                                       ? std::string_view(dropdown->options[static_cast<size_t>(chosen)])
+                                       : std::string_view();
         float size = (r.w - r.y) * 0.5f;
+        // On its plate (see drawStyled) the caption and the arrow are white.
+        Color ink = buttonDepth_ > 0 ? Color::white() : Color::black();
         painter_.draw(list, fonts_.regular, size, {r.x + size * 0.4f, r.y}, {r.z - size * 1.5f, r.w}, caption,
-                      TextAnchor::MiddleLeft, tinted(Color::black(), alpha, dimmed), false, false);
+                      TextAnchor::MiddleLeft, tinted(ink, alpha, dimmed), false, false);
         float cx = r.z - size * 0.8f, cy = (r.y + r.w) * 0.5f;
         list.AddTriangleFilled({cx - size * 0.35f, cy - size * 0.2f}, {cx + size * 0.35f, cy - size * 0.2f},
-                               {cx, cy + size * 0.25f}, tinted(Color::black(), alpha, dimmed));
+                               {cx, cy + size * 0.25f}, tinted(ink, alpha, dimmed));
       }
     }
   }
@@ -291,11 +325,11 @@ void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32
   else list.AddRectFilled({r.x, r.y}, {r.z, r.w}, color);
 }
 
-void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold) {
+void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold, bool centred) {
   ImFont* font = bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic ? fonts_.bold
                                                                                                           : fonts_.regular;
   painter_.draw(list, font, static_cast<float>(text.fontSize) * screen_.scale, {r.x, r.y}, {r.z, r.w}, text.text,
-                text.alignment, color, true, text.richText);
+                centred ? TextAnchor::MiddleCenter : text.alignment, color, true, text.richText);
 }
 
 void UiRenderer::drawImmediate(ImDrawList& list) {

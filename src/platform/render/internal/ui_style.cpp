@@ -183,13 +183,13 @@ void paintPad(ImDrawList& list, ImVec4 r, float alpha) {
   list.AddRect({r.x, r.y}, {r.z, r.w}, rgba(1, 1, 1, 0.6f * alpha), rad, 0, 2.5f);
 }
 
-void paintBar(ImDrawList& list, ImVec4 r, float fraction, float alpha) {
+void paintBar(ImDrawList& list, ImVec4 r, float fraction, float alpha, ImVec4 fill) {
   float h = r.w - r.y, rad = h * 0.5f;
   list.AddRectFilled({r.x, r.y}, {r.z, r.w}, rgba(0.07f, 0.11f, 0.19f, 0.85f * alpha), rad);
   float at = r.x + (r.z - r.x) * std::clamp(fraction, 0.0f, 1.0f);
   if (at > r.x + 2) {
     list.AddRectFilled({r.x + 2, r.y + 2}, {at - 2 > r.x + 2 ? at - 2 : r.x + 2, r.w - 2},
-                       rgba(0.25f, 0.78f, 0.3f, alpha), rad - 2);
+                       rgba(fill.x, fill.y, fill.z, alpha), rad - 2);
     list.AddRectFilled({r.x + 4, r.y + 3}, {std::max(r.x + 4, at - 4), r.y + h * 0.45f}, rgba(1, 1, 1, 0.22f * alpha),
                        rad - 3);
   }

@@ -28,6 +28,7 @@ void paintPanel(ImDrawList& list, ImVec4 r, float alpha, bool hud);
 void paintLock(ImDrawList& list, ImVec4 r, float alpha);
 void paintStick(ImDrawList& list, ImVec4 r, float alpha);
 void paintPad(ImDrawList& list, ImVec4 r, float alpha);
-void paintBar(ImDrawList& list, ImVec4 r, float fraction, float alpha);
+// fill: the colour of the filled part (r, g, b in 0..1).
+void paintBar(ImDrawList& list, ImVec4 r, float fraction, float alpha, ImVec4 fill = {0.25f, 0.78f, 0.3f, 1});
 
 }  // namespace platform
