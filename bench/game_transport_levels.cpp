@@ -2,7 +2,8 @@
 // The fifteen transporter levels played headless from the mission start to the success panel,
 // the way their scenarios play them (driving axis, on-screen buttons), each player-loop frame
 // timed on its own in CPU time of the playing thread (so other load on the machine does not
-// count): game time covered per second of CPU, and the slowest frame of each level.
+// count): game time covered per second of CPU, and the slowest frame of each level (how long,
+// and which frame: 1 is the first frame after the scene loads).
 #include <algorithm>
 #include <ctime>
 #include <string>
@@ -27,6 +28,7 @@ struct LevelRun {
   double gameSeconds = 0;
   double wallSeconds = 0;
   double slowestFrame = 0;
+  int slowestFrameNumber = 0;  // counted from the first frame after the scene loads
   bool succeeded = false;
 };
 
@@ -87,7 +89,11 @@ class Player {
     world_.frame();
     const double s = cpuNow() - t0;
     run_.wallSeconds += s;
-    run_.slowestFrame = std::max(run_.slowestFrame, s);
+    ++frames_;
+    if (s > run_.slowestFrame) {
+      run_.slowestFrame = s;
+      run_.slowestFrameNumber = frames_;
+    }
   }
   void seconds(double s) {
     const double end = world_.time().unscaledTime() + s;
@@ -106,6 +112,7 @@ class Player {
   }
 
   int level_;
+  int frames_ = 0;
   platform::World world_;
   LevelRun run_;
 };
@@ -121,6 +128,7 @@ void BM_TransporterLevels(benchmark::State& state) {
       slowest = std::max(slowest, run.slowestFrame);
       succeeded += run.succeeded ? 1 : 0;
       state.counters["level" + std::to_string(level) + "_slowest_ms"] = run.slowestFrame * 1000;
+      state.counters["level" + std::to_string(level) + "_slowest_frame"] = run.slowestFrameNumber;
     }
   }
   state.counters["game_s"] = game;

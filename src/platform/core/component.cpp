@@ -16,6 +16,7 @@ bool Component::compareTag(std::string_view tag) const { return owner_->compareT
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  owner_->world().hierarchyChanged();
   if (!owner_->live_ || !owner_->activeInHierarchy_ || destroyed()) return;
   if (enabled) world().componentBecameActive(*this);
   else if (active_) world().componentBecameInactive(*this, false);
@@ -26,6 +27,16 @@ void Component::update() { world().unlist(*this, World::kUpdateList, kUpdate); }
 void Component::lateUpdate() { world().unlist(*this, World::kLateUpdateList, kLateUpdate); }
 void Component::fixedUpdate() { world().unlist(*this, World::kFixedUpdateList, kFixedUpdate); }
 void Component::onGUI() { world().unlist(*this, World::kGuiList, kGui); }
+void Component::unlistContact(ContactCallback c) {
+  callbacks_ &= static_cast<uint16_t>(~(1u << (kFirstContactBit + static_cast<int>(c))));
+  if (owner_) owner_->world().hierarchyChanged();
+}
+void Component::onTriggerEnter(Collider&) { unlistContact(ContactCallback::TriggerEnter); }
+void Component::onTriggerStay(Collider&) { unlistContact(ContactCallback::TriggerStay); }
+void Component::onTriggerExit(Collider&) { unlistContact(ContactCallback::TriggerExit); }
+void Component::onCollisionEnter(Collision&) { unlistContact(ContactCallback::CollisionEnter); }
+void Component::onCollisionStay(Collision&) { unlistContact(ContactCallback::CollisionStay); }
+void Component::onCollisionExit(Collision&) { unlistContact(ContactCallback::CollisionExit); }
 
 RoutineId Component::startRoutine(Routine routine, std::string_view name) {
   return world().routines().start(this, name, std::move(routine));

@@ -22,6 +22,10 @@ struct TypeInfo;
 
 using RoutineId = uint64_t;
 
+// The trigger and collision callbacks, for asking whether a component handles one.
+enum class ContactCallback : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+inline constexpr int kContactCallbacks = 6;
+
 class Component : public Object {
  public:
   Component() = default;
@@ -51,12 +55,16 @@ class Component : public Object {
   virtual void lateUpdate();
   virtual void fixedUpdate();
   virtual void onGUI();
-  virtual void onTriggerEnter(Collider& other) {}
-  virtual void onTriggerStay(Collider& other) {}
-  virtual void onTriggerExit(Collider& other) {}
-  virtual void onCollisionEnter(Collision& collision) {}
-  virtual void onCollisionStay(Collision& collision) {}
-  virtual void onCollisionExit(Collision& collision) {}
+  virtual void onTriggerEnter(Collider& other);
+  virtual void onTriggerStay(Collider& other);
+  virtual void onTriggerExit(Collider& other);
+  virtual void onCollisionEnter(Collision& collision);
+  virtual void onCollisionStay(Collision& collision);
+  virtual void onCollisionExit(Collision& collision);
+  // False once the callback is known not to be overridden (its base version ran): physics
+  // then skips it and the contact details it would need. The world's hierarchy version rises
+  // when one turns false.
+  bool handles(ContactCallback c) const { return (callbacks_ >> (kFirstContactBit + static_cast<int>(c))) & 1u; }
   virtual void onAnimatorIK(int layerIndex) {}
   virtual void onDestroy() {}
 
@@ -86,6 +94,8 @@ class Component : public Object {
   friend class World;
   friend class SceneLoader;
   enum Callback : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kGui = 8 };
+  static constexpr int kFirstContactBit = 4;  // then one bit per ContactCallback
+  void unlistContact(ContactCallback c);
 
   GameObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
@@ -93,7 +103,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool active_ = false;          // onEnable called, in the loop's lists
-  uint8_t callbacks_ = 0xff;     // cleared bit: callback not overridden
+  uint16_t callbacks_ = 0xffff;  // cleared bit: callback not overridden
   int32_t listIndex_[4] = {-1, -1, -1, -1};
 };
 

@@ -69,6 +69,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (!self) return;  // a detached tree being built: its owner decides
 
   parent_ = parent;
+  world_->hierarchyChanged();
   Scene* scene = parent ? parent->scene_ : scene_;
   if (parent) parent->children_.push_back(std::move(self));
   else if (scene) scene->roots_.push_back(std::move(self));
@@ -123,6 +124,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const TypeInfo& type) {
   c->owner_ = this;
   c->type_ = &type;
   components_.push_back(std::move(c));
+  world_->hierarchyChanged();
   Component& added = *components_.back();
   if (live_ && activeInHierarchy_ && !pendingDestroy_) world_->componentBecameActive(added);
 }

@@ -199,7 +199,7 @@ void World::compactLists() {
 }
 
 void World::unlist(Component& c, ListId list, uint8_t bit) {
-  c.callbacks_ &= static_cast<uint8_t>(~bit);
+  c.callbacks_ &= static_cast<uint16_t>(~bit);
   int32_t& idx = c.listIndex_[list];
   if (idx >= 0) {
     lists_[list][static_cast<size_t>(idx)] = nullptr;
@@ -247,6 +247,7 @@ void World::componentBecameInactive(Component& c, bool objectDeactivated) {
 }
 
 void World::goLive(GameObject& root, Scene& scene) {
+  hierarchyChanged();
   root.setLiveRecursive(&scene);
   root.activeInHierarchy_ = false;
   root.refreshActive(root.parent_ ? root.parent_->activeInHierarchy_ : true);
@@ -340,6 +341,7 @@ static void disableTree(World& world, GameObject& g, std::vector<Component*>& ou
 
 void World::destroyNow(GameObject& object) {
   if (object.destroyed()) return;
+  hierarchyChanged();
   object.pendingDestroy_ = true;
   std::vector<Component*> comps;
   disableTree(*this, object, comps);
@@ -370,6 +372,7 @@ void World::destroyNow(GameObject& object) {
 
 void World::destroyNow(Component& component) {
   if (component.destroyed()) return;
+  hierarchyChanged();
   componentBecameInactive(component, true);
   if (component.awoken_) component.onDestroy();
   routines_.stopAll(&component);

@@ -114,6 +114,10 @@ class World {
   Component* findComponentByTypeName(std::string_view typeName, bool includeInactive = false) const;
   void forEachObject(const std::function<void(GameObject&)>& fn) const;
 
+  // Rises whenever objects are re-parented or components are added, enabled, disabled or
+  // destroyed: what is derived from the hierarchy (a collider's rigid body) is cached against it.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   // Runs an operation by name with JSON arguments; false when the type has no such operation.
   bool callOperation(Component& target, std::string_view operation);
   bool callOperation(Component& target, std::string_view operation, const std::vector<nlohmann::json>& args);
@@ -126,6 +130,7 @@ class World {
   enum ListId { kUpdateList, kLateUpdateList, kFixedUpdateList, kGuiList };
 
   void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+  void hierarchyChanged() { ++hierarchyVersion_; }
   void unlist(Component& c, ListId list, uint8_t bit);
   void addInvoke(Component& c, std::string_view operation, double delay, double rate);
   void cancelInvokes(const Component& c, std::string_view operation);  // empty: all
@@ -171,6 +176,7 @@ class World {
   std::vector<PendingDestroy> destroys_;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace platform

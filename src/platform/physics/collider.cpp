@@ -20,9 +20,31 @@ Collider::~Collider() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  for (const GameObject* g = &gameObject(); g; g = g->parent())
-    if (auto* r = g->getComponent<Rigidbody>(); r && r->enabled()) return r;
-  return nullptr;
+  if (foundAt_ != world().hierarchyVersion()) refreshFound();
+  return foundBody_;
+}
+
+uint8_t Collider::contactListeners() const {
+  if (foundAt_ != world().hierarchyVersion()) refreshFound();
+  return foundListeners_;
+}
+
+void Collider::refreshFound() const {
+  foundBody_ = nullptr;
+  for (const GameObject* g = &gameObject(); g && !foundBody_; g = g->parent())
+    if (auto* r = g->getComponent<Rigidbody>(); r && r->enabled()) foundBody_ = r;
+  uint8_t listeners = 0;
+  auto collect = [&listeners](const GameObject& g) {
+    for (auto& c : g.components()) {
+      if (!c || c->destroyed()) continue;
+      for (int i = 0; i < kContactCallbacks; ++i)
+        if (c->handles(static_cast<ContactCallback>(i))) listeners |= static_cast<uint8_t>(1u << i);
+    }
+  };
+  collect(gameObject());
+  if (foundBody_ && &foundBody_->gameObject() != &gameObject()) collect(foundBody_->gameObject());
+  foundListeners_ = listeners;
+  foundAt_ = world().hierarchyVersion();
 }
 
 bool Collider::shapeMatches(const ColliderShape& applied) const { return sameShape(shape(), applied); }

@@ -65,6 +65,14 @@ class Collider : public Component {
   int appliedLayer_ = 0;
   float appliedFriction_ = -1, appliedBounciness_ = -1;
   bool shapeError_ = false;
+  // Bit i: a component that contact callbacks reach (on the object, or on the body's object)
+  // may handle ContactCallback i.
+  uint8_t contactListeners() const;
+  void refreshFound() const;
+  // attachedRigidbody() and contactListeners() as of the world's hierarchy version `foundAt_`.
+  mutable Rigidbody* foundBody_ = nullptr;
+  mutable uint8_t foundListeners_ = 0;
+  mutable uint64_t foundAt_ = ~uint64_t{0};
 };
 
 }  // namespace platform

@@ -37,19 +37,24 @@ void addOnce(std::vector<T*>& v, T* item) {
 }
 
 // Callbacks go to every component of the collider's object and, when the body sits on another
-// object, of the body's object too.
+// object, of the body's object too; components known not to handle the callback are skipped.
 template <class Fn>
-void sendTo(Collider& self, Fn fn) {
+void sendTo(Collider& self, ContactCallback which, Fn fn) {
   GameObject& own = self.gameObject();
-  auto each = [&fn](GameObject& g) {
+  auto each = [&fn, which](GameObject& g) {
     for (size_t i = 0; i < g.components().size(); ++i) {
       Component* c = g.components()[i].get();
-      if (c && !c->destroyed()) fn(*c);
+      if (c && c->handles(which) && !c->destroyed()) fn(*c);
     }
   };
   each(own);
   Rigidbody* body = self.attachedRigidbody();
   if (body && &body->gameObject() != &own) each(body->gameObject());
+}
+
+ContactCallback callbackFor(const PhysicsEvent& e) {
+  const int base = e.trigger ? static_cast<int>(ContactCallback::TriggerEnter) : static_cast<int>(ContactCallback::CollisionEnter);
+  return static_cast<ContactCallback>(base + static_cast<int>(e.phase));
 }
 
 Collider* colliderOf(PhysicsCollider* c) { return c ? static_cast<Collider*>(c->user()) : nullptr; }
@@ -206,15 +211,14 @@ void Physics::syncCollider(Collider& c) {
     return;
   }
   Transform& t = c.transform();
-  PhysicsPose shapePose = worldPose(t) * PhysicsPose{Vector3::scale(t.lossyScale(), c.shapeCenter()), {}};
+  const PhysicsPose centre{Vector3::scale(t.lossyScale(), c.shapeCenter()), {}};
   Rigidbody* rb = c.attachedRigidbody();
   if (rb && !live(*rb)) rb = nullptr;
   PhysicsBody* body = rb ? &rb->ensureBody() : nullptr;
-  PhysicsPose pose = shapePose;
-  if (rb && &rb->gameObject() == &c.gameObject())
-    pose = {Vector3::scale(t.lossyScale(), c.shapeCenter()), {}};
-  else if (rb)
-    pose = worldPose(rb->transform()).inverse() * shapePose;
+  // Relative to the body's object, or in the world for a static collider.
+  PhysicsPose pose = centre;
+  if (!rb) pose = worldPose(t) * centre;
+  else if (&rb->gameObject() != &c.gameObject()) pose = worldPose(rb->transform()).inverse() * (worldPose(t) * centre);
   int layer = c.gameObject().layer();
 
   if (c.shapeError_) {
@@ -362,11 +366,18 @@ void Physics::sync() {
 
 void Physics::writeBack() {
   for (auto* r : bodies_) {
-    if (!r->body_ || !live(*r) || r->body_->isKinematic()) continue;
+    PhysicsBody* b = r->body_;
+    if (!b || !live(*r) || b->isKinematic()) continue;
+    // Asleep then and now with no edit between: the body has not moved since it was written,
+    // and a root object's transform still holds that pose (a moved one was synced, an edit).
+    const bool asleep = b->isSleeping();
     Transform& t = r->transform();
-    PhysicsPose p = r->body_->pose();
+    if (asleep && r->writtenAsleep_ && b->poseEdits() == r->writtenEdits_ && !t.parent()) continue;
+    PhysicsPose p = b->pose();
     t.setPositionAndRotation(p.position, p.rotation);
     r->written_ = worldPose(t);
+    r->writtenAsleep_ = asleep;
+    r->writtenEdits_ = b->poseEdits();
   }
 }
 
@@ -379,11 +390,15 @@ void Physics::dispatch() {
     auto usable = [](Collider* c) { return c && live(*c) && c->handle_ && c->handle_->enabled(); };
     Collider* a = colliderOf(e.a);
     Collider* b = colliderOf(e.b);
+    if (!a || !b) continue;
+    const ContactCallback which = callbackFor(e);
+    // Nothing on either side handles it (the usual case for resting bodies): nothing to send.
+    if (!((a->contactListeners() | b->contactListeners()) & (1u << static_cast<int>(which)))) continue;
     if (!usable(a) || !usable(b)) continue;
     auto deliver = [&](Collider& self, Collider& other, bool selfIsA) {
       if (!usable(&self) || !usable(&other)) return;
       if (e.trigger) {
-        sendTo(self, [&](Component& comp) {
+        sendTo(self, which, [&](Component& comp) {
           switch (e.phase) {
             case PhysicsEvent::Phase::Enter: comp.onTriggerEnter(other); break;
             case PhysicsEvent::Phase::Stay: comp.onTriggerStay(other); break;
@@ -391,9 +406,14 @@ void Physics::dispatch() {
           }
         });
       } else {
+        // Filled for the first component that takes it.
         Collision collision;
-        fillCollision(collision, self, other, e, selfIsA);
-        sendTo(self, [&](Component& comp) {
+        bool filled = false;
+        sendTo(self, which, [&](Component& comp) {
+          if (!filled) {
+            fillCollision(collision, self, other, e, selfIsA);
+            filled = true;
+          }
           switch (e.phase) {
             case PhysicsEvent::Phase::Enter: comp.onCollisionEnter(collision); break;
             case PhysicsEvent::Phase::Stay: comp.onCollisionStay(collision); break;

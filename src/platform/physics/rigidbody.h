@@ -73,6 +73,9 @@ class Rigidbody : public Component {
 
   PhysicsBody* body_ = nullptr;
   PhysicsPose written_{};  // the transform's pose after the last write-back or sync
+  // The body at the last write-back: asleep, and its count of pose edits.
+  bool writtenAsleep_ = false;
+  uint32_t writtenEdits_ = 0;
   bool comAuto_ = true, inertiaAuto_ = true;
   Vector3 appliedCom_{}, appliedInertia_{};
 };

@@ -49,6 +49,7 @@ void PhysicsBody::setPose(const PhysicsPose& p) {
   auto* rb = CollisionHolder::rigidBodyOf(*this);
   btTransform t = toBt(p * PhysicsPose{appliedCom_, {}});
   rb->setWorldTransform(t);
+  ++poseEdits_;
   if (!kinematic_) rb->setInterpolationWorldTransform(t);
   if (holder_->inWorld) CollisionHolder::worldOf(*scene_).updateSingleAabb(rb);
   rb->activate(true);
@@ -162,6 +163,7 @@ void PhysicsBody::applyMassProperties() {
   btTransform t = toBt(objectPose * PhysicsPose{com_, {}});
   appliedCom_ = com_;
   rb->setWorldTransform(t);
+  ++poseEdits_;
   // A new centre of mass moves the body's frame, not the body: a kinematic body keeps the move
   // it is making (and so its velocity), a dynamic one keeps its velocity as it is.
   rb->setInterpolationWorldTransform(kinematic_ ? toBt(previousPose * PhysicsPose{com_, {}}) : t);

@@ -1,6 +1,7 @@
 #pragma once
 // A rigid body of a PhysicsScene. Poses are those of the body's object (its pivot); the centre
 // of mass is an offset from it in the object's frame. Velocities are those of the centre of mass.
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/force_mode.h"
@@ -67,6 +68,9 @@ class PhysicsBody {
   void setNeverSleep(bool never);
   bool isSleeping() const;
   void wakeUp();
+  // Counts the changes of pose made other than by stepping (moves, teleports, a new centre of
+  // mass). A body that slept through a step with this count unchanged did not move.
+  uint32_t poseEdits() const { return poseEdits_; }
 
   void addForce(Vector3 force, ForceMode mode = ForceMode::Force);
   void addRelativeForce(Vector3 force, ForceMode mode = ForceMode::Force);
@@ -113,6 +117,7 @@ class PhysicsBody {
   Vector3 preStepVelocity_{};
   bool enabled_ = true;
   bool dead_ = false;
+  uint32_t poseEdits_ = 0;
 };
 
 }  // namespace platform

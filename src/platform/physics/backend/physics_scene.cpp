@@ -660,6 +660,9 @@ void PhysicsScene::step(float dt) {
 void PhysicsScene::collectPairs() {
   current_.clear();
   int n = bt_->dispatcher.getNumManifolds();
+  // At most four points a manifold: room for twice that, so that the buffers grow only when the
+  // world has far more manifolds than before, not with every new high of touching points.
+  if (const size_t most = static_cast<size_t>(n) * 4; current_.capacity() < most) current_.reserve(most * 2);
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = bt_->dispatcher.getManifoldByIndexInternal(i);
     int points = m->getNumContacts();
@@ -791,15 +794,19 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
   uint32_t mask = PhysicsScene::kAllLayers;
   bool hitTriggers = true;
   const btCollisionObject* skip = nullptr;
-  PhysicsCollider* collider = nullptr;
-  btVector3 normal{0, 0, 0};
+  // The answer so far (with m_closestHitFraction and m_collisionObject). Mutable: a lone box is
+  // answered while Bullet asks whether it needs testing.
+  mutable PhysicsCollider* collider = nullptr;
+  mutable btVector3 normal{0, 0, 0};
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
     auto* h = CollisionHolder::of(o);
     if (!h || o == skip) return false;
-    return hitTriggers || h->kind != CollisionHolder::kTrigger;
+    if (!hitTriggers && h->kind == CollisionHolder::kTrigger) return false;
+    return !answeredExactly(*h, *o);
   }
+
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     auto* h = CollisionHolder::of(r.m_collisionObject);
     int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
@@ -809,18 +816,50 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
     btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (c->shape().kind == ColliderShape::Kind::Box) exactBoxHit(*c, fraction, n);
+    return take(*r.m_collisionObject, *c, fraction, n);
+  }
+
+  btScalar take(const btCollisionObject& o, PhysicsCollider& c, float fraction, const btVector3& n) const {
     if (fraction >= m_closestHitFraction) return m_closestHitFraction;
-    m_closestHitFraction = fraction;
-    m_collisionObject = r.m_collisionObject;
-    collider = c;
+    // Bullet's own results come through a non-const path; the fields are the callback's.
+    auto& self = const_cast<ClosestRay&>(*this);
+    self.m_closestHitFraction = fraction;
+    self.m_collisionObject = &o;
+    collider = &c;
     normal = n;
     return fraction;
+  }
+
+  // A holder of one box that the ray does not start inside gets the exact answer here, the
+  // one addSingleResult would put in place of Bullet's convex cast: without the cast.
+  bool answeredExactly(const CollisionHolder& h, const btCollisionObject& o) const {
+    if (h.children.size() != 1) return false;
+    PhysicsCollider& c = *h.children[0];
+    if (c.shape().kind != ColliderShape::Kind::Box) return false;
+    float fraction = 1;
+    btVector3 n{0, 0, 0};
+    switch (boxHit(c, fraction, n)) {
+      case BoxRay::StartsInside: return false;
+      case BoxRay::Misses: return true;
+      case BoxRay::Hits: break;
+    }
+    if ((mask >> c.layer()) & 1u) take(o, c, fraction, n);
+    return true;
   }
 
   // Bullet's convex cast finds where a ray meets a box only to within a small share of the box's
   // size: centimetres on a ground plate hundreds of metres across, enough to shake a wheel's
   // suspension. Boxes get the exact answer (a ray starting inside keeps Bullet's).
   void exactBoxHit(const PhysicsCollider& c, float& fraction, btVector3& n) const {
+    float exact = fraction;
+    btVector3 exactNormal = n;
+    if (boxHit(c, exact, exactNormal) != BoxRay::Hits) return;
+    fraction = exact;
+    n = exactNormal;
+  }
+
+  enum class BoxRay { Hits, Misses, StartsInside };
+  BoxRay boxHit(const PhysicsCollider& c, float& fraction, btVector3& n) const {
     const PhysicsPose pose = c.worldPose();
     const Quaternion inv = Quaternion::inverse(pose.rotation);
     const Vector3 o = inv * (fromBt(from) - pose.position);
@@ -834,7 +873,7 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
       const float di = i == 0 ? d.x : i == 1 ? d.y : d.z;
       const float hi = i == 0 ? half.x : i == 1 ? half.y : half.z;
       if (std::fabs(di) < 1e-12f) {
-        if (std::fabs(oi) > hi) return;
+        if (std::fabs(oi) > hi) return BoxRay::Misses;
         continue;
       }
       float t1 = (-hi - oi) / di, t2 = (hi - oi) / di;
@@ -845,13 +884,14 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
         sign = di > 0 ? -1.0f : 1.0f;
       }
       leave = std::min(leave, t2);
-      if (enter > leave) return;
+      if (enter > leave) return BoxRay::Misses;
     }
-    if (axis < 0) return;
+    if (axis < 0) return BoxRay::StartsInside;
     Vector3 local{};
     (axis == 0 ? local.x : axis == 1 ? local.y : local.z) = sign;
     fraction = enter;
     n = toBt(pose.rotation * local);
+    return BoxRay::Hits;
   }
 
   btVector3 from{0, 0, 0}, to{0, 0, 0};
