@@ -119,6 +119,29 @@ def consent_scene():
     ]}
 
 
+def native_panel(name, kind, slot, pos):
+    """A native ad panel from the one panel prefab, shown by the boot loader (left: the start-up
+    native ad, StartSplash in SplashLeft; right: the loading GIF, Splashloading in SplashRight)."""
+    return {"prefab": "native_ad_panel", "name": name, "tag": "Splash", "active": False, "components": [
+        {"type": "NativeAdTest", "nativetype": kind, "Adplace": slot},
+        {"type": "RectTransform", "anchoredPosition": pos}]}
+
+
+def native_popup():
+    """The start-up pop-up advertising one of the maker's games: its button opens the system
+    dialog (OK opens the store page), its cross goes on with the start-up. The PopupView lives on
+    an object of its own that stays active: the dialog's answer hides this panel, and what comes
+    1 s later must still run."""
+    path = "PopupView"
+    return obj("NativePopup", active=False, components=[rect([0, 0], [700, 400]), image([0.05, 0.07, 0.13, 0.96])],
+               children=[
+        obj("Title", components=[rect([0, 110], [640, 80]), text("NEW GAME AVAILABLE", 40, [0.988, 0.639, 0.067, 1])]),
+        button("Show", [0, -60], [320, 80], [call(path, "PopupView", "OnDialogPopUp")], "SHOW ME",
+               [0.18, 0.8, 0.44, 1], font=28),
+        button("Cross", [310, 160], [60, 60], [call(path, "PopupView", "OnCrossClick"),
+                                               call(path, "PopupView", "cross")], "X", [0.35, 0.4, 0.45, 1])])
+
+
 def loading_scene():
     bar_controller = {"parameters": [{"name": "Barspeed", "type": "float", "default": 0.2}],
                       "states": [{"name": "Fill", "length": 5, "speedParameter": "Barspeed"}],
@@ -135,6 +158,7 @@ def loading_scene():
              "panelNative": "Canvas/PanelNative", "adtext": "Canvas/AdText", "fbDisable": "Canvas/FbDisable"}]),
         obj("PrivacyText", components=[{"type": "PrivacyTextGetter", "G_loadingsplash": "Canvas/Splash"}]),
         obj("GifHandler", active=False),
+        obj("PopupView", components=[{"type": "PopupView"}]),
         obj("Canvas", components=[{"type": "Canvas", "sortingOrder": 0}, full()], children=[
             obj("Background", components=[full(), image(DARK)]),
             obj("Title", components=[rect([0, 140], [900, 110]), text("TRANSPORTER", 72, [0.988, 0.639, 0.067, 1])]),
@@ -148,9 +172,9 @@ def loading_scene():
                 {"type": "LoadingBarFill"}]),
             obj("LoadingText", components=[rect([0, -172], [800, 44]), text("Loading...", 28)]),
             obj("Disclaimer", active=False, components=[full(), image(enabled=False)]),
-            obj("NativeMedium", active=False, components=[rect([0, 0], [900, 500])]),
-            obj("NativeSmall", active=False, components=[rect([0, -250], [600, 160])]),
-            obj("NativePopup", active=False, components=[rect([0, 0], [700, 400])]),
+            native_panel("NativeMedium", 3, 0, [-260, -30]),
+            native_panel("NativeSmall", 1, 1, [260, -30]),
+            native_popup(),
             obj("PanelNative", active=False),
             obj("AdText", active=False),
             obj("FbDisable", active=False)]),

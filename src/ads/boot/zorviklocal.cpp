@@ -12,6 +12,7 @@
 #include "ads/config/zorvik_ads.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/native_ad_test.h"
+#include "ads/mediation/startup_popup_hooks.h"
 #include "ads/promo/full_inster_image_controller.h"
 #include "ads/promo/full_inster_image_saver.h"
 #include "ads/promo/house_ad_cache_names.h"
@@ -55,6 +56,27 @@ const bool houseAdHooksInstalled = [] {
   };
   hooks.allowStartApp = [](platform::World&) { Zorviklocal::ShowstartAppFlag = std::string("yes"); };
   HouseAdStartupHooks::install(std::move(hooks));
+  return true;
+}();
+
+// What the start-up pop-up (the system dialog advertising one game) asks of the boot loader.
+const bool startupPopupHooksInstalled = [] {
+  StartupPopupHooks& hooks = StartupPopupHooks::installed();
+  hooks.hidePopupPanels = [](platform::World&) {
+    if (Zorviklocal* loader = Zorviklocal::Zorviklocal_ins->get()) {
+      showPanel(loader->NativePopup, false);
+      showPanel(loader->panelhomead, false);
+    }
+  };
+  hooks.clearAdManagerCreated = [](platform::World&) { Zorviklocal::admanagercreated = false; };
+  hooks.showStartApp = [](platform::World&) {
+    if (Zorviklocal* loader = Zorviklocal::Zorviklocal_ins->get()) loader->ShowStartApp();
+  };
+  hooks.loadNativePanel = [](platform::World&) {
+    if (Zorviklocal* loader = Zorviklocal::Zorviklocal_ins->get()) loader->laodfbantivead();
+  };
+  hooks.setFourthCheck = [](platform::World&) { Zorviklocal::fourthcheck = true; };
+  hooks.setShowstartAppFlag = [](platform::World&, const std::string& flag) { Zorviklocal::ShowstartAppFlag = flag; };
   return true;
 }();
 }  // namespace
