@@ -14,6 +14,8 @@
 #include "ads/mediation/sandbox_ad_overrides.h"
 #include "platform/core/world.h"
 #include "platform/services/services.h"
+#include "platform/core/prefab.h"
+#include "platform/core/world_options.h"
 
 namespace {
 

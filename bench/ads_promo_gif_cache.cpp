@@ -18,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/media/gif_decoder.h"
 #include "platform/ui/raw_image.h"
+#include "platform/core/world_options.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/transport/car_controller.h"
 #include "game/transport/car_detection1.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 

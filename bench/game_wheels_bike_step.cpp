@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 
 namespace {

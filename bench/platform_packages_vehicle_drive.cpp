@@ -10,6 +10,7 @@
 #include "world_body_field.h"
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/packages/vehicle_drive.h"
 #include "platform/physics/box_collider.h"

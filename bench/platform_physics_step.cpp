@@ -8,6 +8,7 @@
 #include "world_body_field.h"
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/backend/physics_scene.h"

@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/render/window_front_end.h"
 
 namespace {

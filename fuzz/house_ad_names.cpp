@@ -19,6 +19,7 @@
 #include "fuzz_check.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace fs = std::filesystem;
 using MxtAdSdk::ZorvikAds;

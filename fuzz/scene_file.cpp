@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace fs = std::filesystem;
 

@@ -66,7 +66,10 @@ def read_modules(root):
     listed = re.search(r"set\(TRANSPORTER_MODULE_DIRS(.*?)\)", text, re.S).group(1).split()
     modules = {}
     for folder in listed:
-        cml = open(os.path.join(root, "src", folder, "CMakeLists.txt")).read()
+        path = os.path.join(root, "src", folder, "CMakeLists.txt")
+        if not os.path.isfile(path):
+            continue  # cmake/ModuleList.cmake itself stops on that
+        cml = open(path).read()
         cml = re.sub(r"#.*", "", cml)
         m = re.search(r"transporter_module\(\s*(\w+)(.*?)\)", cml, re.S)
         if not m:

@@ -38,8 +38,9 @@ GAMES = [
     ("ambulance", "Ambulance Rescue City", "#cb4335"),
 ]
 
-# Same bytes on every run: no time stamps or other metadata in the files.
-STABLE = ["-strip", "-define", "png:exclude-chunks=date,time"]
+# Same bytes on every run: no time stamps or other metadata in the files; 8-bit channels (a
+# 16-bit PNG without colour chunks reads as linear light and shows washed out).
+STABLE = ["-depth", "8", "-strip", "-define", "png:exclude-chunks=date,time"]
 
 
 def convert(args, out):

@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/screen.h"
+#include "platform/core/type_registry.h"
 
 REGISTER_COMPONENT(fpsDisplay, platform::Component) {
   t.field("deltaTime", &fpsDisplay::deltaTime).field("shown", &fpsDisplay::shown);

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/services/analytics/analytics_event.h"
+#include "platform/core/type_registry.h"
 
 REGISTER_COMPONENT(FPSReader, platform::Component) {
   t.field("deltaTime", &FPSReader::deltaTime)

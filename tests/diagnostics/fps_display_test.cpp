@@ -3,6 +3,7 @@
 
 #include "diagnostics/fps_display.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/screen.h"

@@ -8,7 +8,9 @@
 
 #include "diagnostics/fps_reader.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/services.h"
+#include "../support/temp_folder.h"
 
 using namespace platform;
 
@@ -100,7 +102,8 @@ TEST(FPSReader, AverageHalvesRoundToEven) {
 }
 
 TEST(FPSReader, FirstInstanceSurvivesSceneChangesAndLaterOnesDestroyThemselves) {
-  auto dir = std::filesystem::temp_directory_path() / ("fps-reader-" + std::to_string(::getpid()));
+  testsupport::TempFolder folder("fps-reader");
+  const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "scenes");
   const char* scene = R"({"objects": [{"name": "Reporter", "components": [{"type": "FPSReader"}]}]})";
   std::ofstream(dir / "scenes/A.scene.json") << scene;
@@ -127,5 +130,4 @@ TEST(FPSReader, FirstInstanceSurvivesSceneChangesAndLaterOnesDestroyThemselves) 
   }
   World next(bareOptions());
   EXPECT_EQ(FPSReader::_Instance->get(), nullptr) << "a new run starts without a reporter";
-  std::filesystem::remove_all(dir);
 }

@@ -16,6 +16,7 @@
 #include "ads/config/zorvik_ads.h"
 #include "fault_server.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 using namespace MxtAdSdk;
 using hardening::Fault;

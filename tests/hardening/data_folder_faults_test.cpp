@@ -15,6 +15,7 @@
 
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/gif_decoder.h"
 #include "platform/media/png_codec.h"
 #include "platform/media/texture.h"

@@ -19,11 +19,13 @@
 #include "platform/core/component.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/gif_decoder.h"
 #include "platform/media/media_system.h"
 #include "platform/media/png_codec.h"
 #include "platform/media/texture.h"
 #include "platform/net/web_client.h"
+#include "../support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using hardening::Fault;
@@ -85,24 +87,16 @@ std::vector<uint8_t> readBytes(const fs::path& path) {
 
 class DataFolder {
  public:
-  DataFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "hardening-downloads-XXXXXX").string();
-    if (::mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~DataFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return folder_.pathString(); }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder_.path())) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }
 
  private:
-  std::string path_;
+  testsupport::TempFolder folder_{"hardening-downloads"};
 };
 
 // Plays one download in `world` until it finishes (or 20 s of real time have passed).

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace testsupport {
 

@@ -11,6 +11,7 @@
 #include "platform/net/reachability.h"
 #include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
+#include "platform/core/world_options.h"
 
 namespace MxtAdSdk {
 

@@ -4,6 +4,7 @@
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
+#include "platform/core/prefab.h"
 
 namespace MxtAdSdk {
 

@@ -1,6 +1,7 @@
 #include "app/transporter/game_settings.h"
 
 #include "platform/core/data_paths.h"
+#include "platform/core/world_options.h"
 
 #include <filesystem>
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace app {
 

@@ -27,6 +27,7 @@
 #include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/ui/ui.h"
 #ifdef TRANSPORTER_HAS_WINDOW
 #include "app/transporter/window/window_run.h"

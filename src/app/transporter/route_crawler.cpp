@@ -23,6 +23,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "platform/core/world_options.h"
 
 namespace app {
 

@@ -1,4 +1,5 @@
 #include "app/transporter/sample_clock.h"
+#include "platform/core/type_registry.h"
 
 #include <cstdio>
 

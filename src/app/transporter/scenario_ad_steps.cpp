@@ -13,6 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
+#include "platform/core/prefab.h"
 
 namespace app {
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 class Component;

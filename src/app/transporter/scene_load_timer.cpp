@@ -1,4 +1,5 @@
 #include "app/transporter/scene_load_timer.h"
+#include "platform/core/type_registry.h"
 
 namespace app {
 

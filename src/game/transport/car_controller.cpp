@@ -34,30 +34,33 @@ int CarController::buildIndex() const {
   return scene ? scene->buildIndex() : -1;
 }
 
-bool CarController::busCase() const {
-  return variant_ == Variant::Current && carcount >= 6 && carcount <= 8 && buildIndex() == 4;
-}
+bool CarController::busCase() const { return carcount >= 6 && carcount <= 8 && buildIndex() == 4; }
 
-bool CarController::truckDriveLevel(int level) const {
-  if (variant_ == Variant::Old) return level == 5 || level == 10;
-  return level == 5 || level == 10 || level == 15;
-}
+bool CarController::truckDriveLevel(int level) const { return level == 5 || level == 10 || level == 15; }
 
 float CarController::calculatedistance(platform::Vector3 a, platform::Vector3 b) const {
   return platform::Vector3::distance(a, b);
 }
 
 // A. Level start.
+void CarController::readProgress(platform::Prefs& prefs) {
+  currentLevel = prefs.getInt("CurrentLevel");
+  carcount = prefs.getInt("CarCount_Level" + std::to_string(currentLevel));
+  liftcount = prefs.getInt("LiftCount_Level" + std::to_string(currentLevel));
+  if (truckDriveLevel(currentLevel)) patterncounter = prefs.getInt("patterncounter");
+}
+
+void CarController1::readProgress(platform::Prefs&) { carcount = liftcount = patterncounter = 0; }
+
+void CarController::showProgress(int level) {
+  if (level < 2 || level > 15) return;
+  if (auto* trailer = componentOf<Animation_specific>(Traileranim)) trailer->animplayspecificframe(420, 0);
+  for (int i = 0; i < carcount; ++i) setShownAt(dummycartruck, i, true);
+}
+
 void CarController::start() {
   platform::Prefs& prefs = world().prefs();
-  if (variant_ == Variant::One) {
-    carcount = liftcount = patterncounter = 0;
-  } else {
-    currentLevel = prefs.getInt("CurrentLevel");
-    carcount = prefs.getInt("CarCount_Level" + std::to_string(currentLevel));
-    liftcount = prefs.getInt("LiftCount_Level" + std::to_string(currentLevel));
-    if (truckDriveLevel(currentLevel)) patterncounter = prefs.getInt("patterncounter");
-  }
+  readProgress(prefs);
   parkingcount = 0;
   liftempty = true;
   liftbackcheck = false;
@@ -72,20 +75,18 @@ void CarController::start() {
   }
   for (const ObjectRef& car : cars)
     if (GameObject* a = arrowOf(car.get())) a->setActive(false);
-  const int level = prefs.getInt("CurrentLevel");
-  if (variant_ != Variant::One && level >= 2 && level <= 15) {
-    if (auto* trailer = componentOf<Animation_specific>(Traileranim)) trailer->animplayspecificframe(420, 0);
-    for (int i = 0; i < carcount; ++i) setShownAt(dummycartruck, i, true);
-  }
+  showProgress(prefs.getInt("CurrentLevel"));
 }
 
 // B. Trailer.
 void CarController::startanimbt() {
   setShown(animbt, false);
   if (auto* trailer = componentOf<Animation_specific>(Traileranim)) trailer->animplayspecificframe(0, 18);
-  if (variant_ != Variant::One) playLoop(traliersound);
+  playTrailerSound();
   startRoutine("displayfirst");
 }
+
+void CarController::playTrailerSound() { playLoop(traliersound); }
 
 platform::Routine CarController::displayfirst() {
   co_await platform::seconds(18);
@@ -95,7 +96,7 @@ platform::Routine CarController::displayfirst() {
   CarController* runner = this;
   if (GameObject* cam = world().findWithTag("MainCamera"))
     for (CarController* c : cam->getComponents<CarController>())
-      if (c->variant_ == Variant::Current) {
+      if (c->runsTheSequence()) {
         runner = c;
         break;
       }
@@ -110,7 +111,7 @@ void CarController::onstartcarcontrol() {
   setVehicleKinematic(Truck.get(), true);
   setVehicleKinematic(Trailer.get(), true);
   setShownAll(liftobjs, true);
-  const int liftIndex = variant_ == Variant::One ? carcount : liftcount;
+  const int liftIndex = firstLift();
   setShownAt(liftbacksidecol, liftIndex, false);
   for (size_t i = 0; i < cars.size(); ++i) {
     GameObject* car = cars[i].get();
@@ -132,59 +133,66 @@ void CarController::onupdatecarcontrol() {
   if (pattern == patterncounter) return;
   if (liftempty) {
     liftempty = false;
-    switch (variant_) {
-      case Variant::Current:
-        if (busCase()) {
-          setShownAt(liftbacksidecolBus, liftcount, true);
-          setShownAt(liftBox1, liftcount, true);
-        }
-        setShownAt(liftbacksidecol, liftcount, false);
-        setFloorButtons(true);
-        break;
-      case Variant::One:
-        setShownAt(liftbacksidecol, liftcount, true);
-        setShown(animbt2, true);
-        break;
-      case Variant::Old:
-        setShownAt(liftbacksidecol, liftcount, true);
-        setShown(animbt2, true);
-        setShown(animbt3, true);
-        break;
-    }
+    carOnLift();
     return;
   }
   liftempty = true;
-  liftcount += 1;
-  if (variant_ != Variant::One) {
-    parkingcount += 1;
-    if (parkingcount == 2) patterncounter = 3;
+  carAtItsPlace();
+}
+
+void CarController::carOnLift() {
+  if (busCase()) {
+    setShownAt(liftbacksidecolBus, liftcount, true);
+    setShownAt(liftBox1, liftcount, true);
   }
+  setShownAt(liftbacksidecol, liftcount, false);
+  setFloorButtons(true);
+}
+
+void CarController1::carOnLift() {
+  setShownAt(liftbacksidecol, liftcount, true);
+  setShown(animbt2, true);
+}
+
+void CarControllerold::carOnLift() {
+  setShownAt(liftbacksidecol, liftcount, true);
+  setShown(animbt2, true);
+  setShown(animbt3, true);
+}
+
+void CarController::carAtItsPlace() {
+  liftcount += 1;
+  parkingcount += 1;
+  if (parkingcount == 2) patterncounter = 3;
   if (liftcount == 3) {
     liftcount = 0;
     patterncounter += 1;
-    if (variant_ == Variant::One)
-      liftbackcheck = true;
-    else
-      liftsToStart();
-  }
-  if (variant_ == Variant::One) {
-    if (patterncounter == pattern) {
-      followCameraOn();
-      callMissionDialogs(world(), "Dia_Success");
-    } else if (liftbackcheck) {
-      followCameraOn();
-      view(world(), &SmoothFollow::Truck_Cam_rotation3);
-      playLoop(liftsound);
-      startRoutine(liftdown(20), "liftdown");
-    } else {
-      nextCar();
-    }
-    return;
+    liftsToStart();
   }
   if (patterncounter < pattern)
     nextCar();
   else
     loadingFinished();
+}
+
+void CarController1::carAtItsPlace() {
+  liftcount += 1;
+  if (liftcount == 3) {
+    liftcount = 0;
+    patterncounter += 1;
+    liftbackcheck = true;
+  }
+  if (patterncounter == pattern) {
+    followCameraOn();
+    callMissionDialogs(world(), "Dia_Success");
+  } else if (liftbackcheck) {
+    followCameraOn();
+    view(world(), &SmoothFollow::Truck_Cam_rotation3);
+    playLoop(liftsound);
+    startRoutine(liftdown(20), "liftdown");
+  } else {
+    nextCar();
+  }
 }
 
 // E. The delivered car becomes its static copy; the next one goes to the next lift.
@@ -203,39 +211,22 @@ void CarController::nextCar() {
 }
 
 // F. Floor buttons.
-void CarController::liftupanim() {
-  if (variant_ == Variant::Old) {
-    floorChoice(liftPointsOnButtonClickOf(), 20, false, false);
-    return;
-  }
-  floorChoice(liftdestpts, 20, false, variant_ == Variant::One);
-}
+void CarController::liftupanim() { floorChoice(liftdestpts, 20, false, false); }
+void CarController1::liftupanim() { floorChoice(liftdestpts, 20, false, true); }
+void CarControllerold::liftupanim() { floorChoice(liftPointsOnButtonClick, 20, false, false); }
 void CarController::liftupanim2ndfloor() { floorChoice(liftPoints2ndfloor, 15, true, false); }
 void CarController::liftupanim3rdfloor() { floorChoice(liftPoints3rdfloor, 15, true, false); }
 void CarController::liftupanim4rthfloor() { floorChoice(liftPoints4thfloor, 16, true, false); }
 void CarController::liftupanim5thfloor() { floorChoice(liftPoints5thfloor, 15, true, false); }
 void CarController::liftupanim6thdfloor() { floorChoice(liftPoints6thdfloor, 20, true, false); }
 
-const CarController::ObjectList& CarController::liftPointsOnButtonClickOf() const {
-  static const ObjectList none;
-  if (auto* old = dynamic_cast<const CarControllerold*>(this)) return old->liftPointsOnButtonClick;
-  return none;
-}
-
 void CarController::setFloorButtons(bool shown) {
   for (const ObjectRef* b : {&animbt2, &animbt3, &animbt4, &animbt5, &animbt6}) setShown(*b, shown);
 }
 
 void CarController::floorChoice(const ObjectList& points, float T, bool hideAllButtons, bool requireIndex2) {
-  if (variant_ == Variant::One && &points != &liftdestpts) return;  // this form has only liftupanim
-  if (variant_ == Variant::Old) {
-    setShown(animbt2, true);
-    setShown(animbt3, true);
-  } else if (hideAllButtons) {
-    setFloorButtons(false);
-  } else {
-    setShown(animbt2, false);
-  }
+  if (!floorAccepted(points)) return;
+  floorButtonsWhileLifting(hideAllButtons);
   playLoop(liftsound);
   followCameraOn();
   view(world(), &SmoothFollow::Truck_Cam_rotation3);
@@ -247,9 +238,21 @@ void CarController::floorChoice(const ObjectList& points, float T, bool hideAllB
   startRoutine(liftstart(T), "liftstart");
 }
 
+void CarController::floorButtonsWhileLifting(bool hideAllButtons) {
+  if (hideAllButtons)
+    setFloorButtons(false);
+  else
+    setShown(animbt2, false);
+}
+
+void CarControllerold::floorButtonsWhileLifting(bool) {
+  setShown(animbt2, true);
+  setShown(animbt3, true);
+}
+
 platform::Routine CarController::liftstart(float T) {
   co_await platform::seconds(T);
-  if (variant_ == Variant::Current) {
+  if (checksTheFloor()) {
     GameObject* chosen = liftdest.get();
     GameObject* right = entry(liftdestpts, liftcount);
     const bool rightFloor =
@@ -266,11 +269,15 @@ platform::Routine CarController::liftstart(float T) {
   stopSound();
   liftupcheck = false;
   putCarOnDeck();
-  if (variant_ != Variant::Current) {
-    setShownAt(liftbacksidecol, liftcount, true);
-    setShownAt(liftfrontsidecol, liftcount, false);
-    co_return;
-  }
+  liftArrived();
+}
+
+void CarController::closeLiftBehindCar() {
+  setShownAt(liftbacksidecol, liftcount, true);
+  setShownAt(liftfrontsidecol, liftcount, false);
+}
+
+void CarController::liftArrived() {
   setShownAt(liftfrontsidecol, liftcount, false);
   if (busCase()) {
     setShownAt(liftbacksidecolBus, liftcount, true);
@@ -327,7 +334,6 @@ platform::Routine CarController::displaysecondcam() {
 
 // H. Truck camera views.
 void CarController::camset() {
-  if (variant_ == Variant::One) return;
   static void (SmoothFollow::*const kViews[])() = {&SmoothFollow::front_cam, &SmoothFollow::left_cam,
                                                    &SmoothFollow::right_cam};
   if (camcount >= 0 && camcount < 3) {

@@ -6,7 +6,8 @@
 // the loaded truck is driven to its parking destination.
 //
 // CarController1 and CarControllerold are the two older forms of the sequence kept for the
-// scenes that carry them; they share this state and differ in the steps marked below.
+// scenes that carry them; they share this state and override the steps they do differently
+// (the virtual steps below).
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -17,7 +18,8 @@
 
 namespace platform {
 class AudioSource;
-}
+class Prefs;
+}  // namespace platform
 
 namespace game {
 
@@ -56,13 +58,13 @@ class CarController : public platform::Component {
   void startanimbt();
   void onstartcarcontrol();
   void onupdatecarcontrol();
-  void liftupanim();
+  virtual void liftupanim();
   void liftupanim2ndfloor();
   void liftupanim3rdfloor();
   void liftupanim4rthfloor();
   void liftupanim5thfloor();
   void liftupanim6thdfloor();
-  void camset();
+  virtual void camset();
   float calculatedistance(platform::Vector3 a, platform::Vector3 b) const;
 
   platform::Routine displayfirst();
@@ -71,13 +73,33 @@ class CarController : public platform::Component {
   platform::Routine liftdown(float T);
 
  protected:
-  enum class Variant { Current, One, Old };
-  Variant variant_ = Variant::Current;
-
+  // The steps the older forms do their own way.
+  // Reads where the level's loading stands (cars and lifts used, the pattern) at the start.
+  virtual void readProgress(platform::Prefs& prefs);
+  // Shows the trailer unfolded and the cars already aboard when a level is resumed.
+  virtual void showProgress(int level);
+  virtual void playTrailerSound();
+  // The form that runs the sequence when several sit on the main camera.
+  virtual bool runsTheSequence() const { return true; }
+  // The lift that waits for the first car.
+  virtual int firstLift() const { return liftcount; }
+  // A car has reached its lift's parking point.
+  virtual void carOnLift();
+  // A car has reached its place on the transporter.
+  virtual void carAtItsPlace();
+  virtual bool truckDriveLevel(int level) const;
   // The bus lifts: cars 6..8 in the scene of build index 4.
-  bool busCase() const;
+  virtual bool busCase() const;
+  // Which floor lists the buttons may send the lift to.
+  virtual bool floorAccepted(const ObjectList& points) const { return true; }
+  // The floor buttons while the lift goes.
+  virtual void floorButtonsWhileLifting(bool hideAllButtons);
+  // Whether the lift's floor is checked against liftdestpts when it arrives.
+  virtual bool checksTheFloor() const { return true; }
+  // The car stands on the deck at the lift's floor.
+  virtual void liftArrived();
+
   int buildIndex() const;
-  bool truckDriveLevel(int level) const;
   // Sends the current lift to `points`[liftcount] and checks the floor after `T` seconds.
   void floorChoice(const ObjectList& points, float T, bool hideAllButtons, bool requireIndex2);
   void setFloorButtons(bool shown);
@@ -90,22 +112,51 @@ class CarController : public platform::Component {
   void stopSound();
   void liftsToStart();
   void putCarOnDeck();
-  const ObjectList& liftPointsOnButtonClickOf() const;
+  // Both older forms: the lift's back side closes behind the car on the deck.
+  void closeLiftBehindCar();
 };
 
+// The oldest form: no progress is kept between runs, the first car goes to the lift of its own
+// number, only the "liftupanim" floor button works (in the scene of build index 2), the lifts go
+// back down after every third car and the truck views do not change.
 class CarController1 : public CarController {
  public:
-  CarController1() { variant_ = Variant::One; }
+  void liftupanim() override;
+  void camset() override {}
+
+ protected:
+  void readProgress(platform::Prefs& prefs) override;
+  void showProgress(int level) override {}
+  void playTrailerSound() override {}
+  bool runsTheSequence() const override { return false; }
+  int firstLift() const override { return carcount; }
+  void carOnLift() override;
+  void carAtItsPlace() override;
+  bool busCase() const override { return false; }
+  bool floorAccepted(const ObjectList& points) const override { return &points == &liftdestpts; }
+  bool checksTheFloor() const override { return false; }
+  void liftArrived() override { closeLiftBehindCar(); }
 };
 
+// The form before the bus lifts and the floor check: two floor buttons that stay shown, any floor
+// is taken, and only levels 5 and 10 end with the truck's drive.
 class CarControllerold : public CarController {
  public:
   ObjectList liftPointsOnButtonClick;
-  CarControllerold() { variant_ = Variant::Old; }
+  void liftupanim() override;
   // The floor buttons of this form take a destination that they do not use.
   void liftupanimTo(platform::GameObject* destination);
   void liftupanim3rdfloorTo(platform::GameObject* destination);
   void liftupanim2ndfloorTo(platform::GameObject* destination);
+
+ protected:
+  bool runsTheSequence() const override { return false; }
+  void carOnLift() override;
+  bool truckDriveLevel(int level) const override { return level == 5 || level == 10; }
+  bool busCase() const override { return false; }
+  void floorButtonsWhileLifting(bool hideAllButtons) override;
+  bool checksTheFloor() const override { return false; }
+  void liftArrived() override { closeLiftBehindCar(); }
 };
 
 }  // namespace game

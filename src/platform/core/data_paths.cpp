@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -130,7 +130,7 @@ class GameObject final : public Object {
 
 }  // namespace platform
 
-#include "platform/core/type_registry.h"
+#include "platform/core/type_info.h"
 
 namespace platform {
 template <class T>

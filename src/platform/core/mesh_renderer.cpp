@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/type_registry.h"
 
 namespace platform {
 

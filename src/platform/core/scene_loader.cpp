@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/world.h"
+#include "platform/core/type_registry.h"
 
 namespace platform {
 

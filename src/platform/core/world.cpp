@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/prefab.h"
 #include "platform/core/run_static.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/type_registry.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 
@@ -31,24 +33,26 @@ static std::string prefsPath(const WorldOptions& o) {
   return o.dataDir.empty() ? std::string() : o.dataDir + "/prefs.txt";
 }
 
+World::World() : World(WorldOptions{}) {}
+
 World::World(WorldOptions options)
-    : options_((RunStatics::resetAll(), std::move(options))),
-      clock_(options_.realClock ? std::unique_ptr<Clock>(new RealClock)
-                                : std::unique_ptr<Clock>(new SimulatedClock(options_.frameTime))),
-      prefs_(prefsPath(options_), &log_),
+    : options_((RunStatics::resetAll(), std::make_unique<WorldOptions>(std::move(options)))),
+      clock_(options_->realClock ? std::unique_ptr<Clock>(new RealClock)
+                                : std::unique_ptr<Clock>(new SimulatedClock(options_->frameTime))),
+      prefs_(prefsPath(*options_), &log_),
       routines_(time_, log_) {
   log_.setClock(time_.frameCountPtr(), time_.timePtr());
   for (auto& l : lists_) l.reserve(1024);
-  if (!options_.dataDir.empty()) {
+  if (!options_->dataDir.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
+    std::filesystem::create_directories(options_->dataDir, ec);
   }
-  if (options_.readBuildList) readBuildList();
+  if (options_->readBuildList) readBuildList();
 }
 
 World::~World() {
   // The store flushes what was written but not saved when the run ends.
-  if (!options_.dataDir.empty() && prefs_.hasUnsavedChanges()) prefs_.save();
+  if (!options_->dataDir.empty() && prefs_.hasUnsavedChanges()) prefs_.save();
   // Objects go first (their callbacks may still reach systems), then the systems.
   routines_.stopEverything();
   routines_.collect();
@@ -59,13 +63,13 @@ World::~World() {
 }
 
 std::string World::platform() const {
-  if (options_.settings.contains("platform") && options_.settings["platform"].is_string())
-    return options_.settings["platform"].get<std::string>();
+  if (options_->settings.contains("platform") && options_->settings["platform"].is_string())
+    return options_->settings["platform"].get<std::string>();
   return "android";
 }
 
 std::string World::assetPath(std::string_view relative) const {
-  return options_.assetsDir + "/" + std::string(relative);
+  return options_->assetsDir + "/" + std::string(relative);
 }
 
 void World::readBuildList() {
@@ -82,7 +86,7 @@ void World::readBuildList() {
     scenes_.setBuildList(std::move(list));
     if (doc.contains("settings") && doc["settings"].is_object())
       for (auto& [k, v] : doc["settings"].items())
-        if (!options_.settings.contains(k)) options_.settings[k] = v;
+        if (!options_->settings.contains(k)) options_->settings[k] = v;
   } catch (const std::exception& e) {
     log_.error(std::string("build.json: ") + e.what());
   }
@@ -540,6 +544,10 @@ Component* World::findComponentByTypeName(std::string_view typeName, bool includ
   });
   return found;
 }
+
+nlohmann::json& World::settings() { return options_->settings; }
+
+bool World::callOperation(Component& target, std::string_view operation) { return callOperation(target, operation, {}); }
 
 bool World::callOperation(Component& target, std::string_view operation,
                           const std::vector<nlohmann::json>& args) {

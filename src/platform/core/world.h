@@ -9,11 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/prefab.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
@@ -23,24 +22,20 @@
 
 namespace platform {
 
-struct WorldOptions {
-  std::string assetsDir = "assets";  // scenes, prefabs, build.json, input.json, ...
-  std::string dataDir;               // persistent data folder; empty: nothing is written
-  nlohmann::json settings = nlohmann::json::object();  // platform, network, sandbox ads, ...
-  bool realClock = false;            // the window; otherwise the simulated clock
-  double frameTime = 1.0 / 60.0;     // simulated frame time
-  bool readBuildList = true;         // read assets/build.json when it exists
-};
+struct PrefabRef;
+struct WorldOptions;
 
 class World {
  public:
-  explicit World(WorldOptions options = {});
+  World();
+  // The options come from platform/core/world_options.h.
+  explicit World(WorldOptions options);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  const WorldOptions& options() const { return options_; }
-  nlohmann::json& settings() { return options_.settings; }
+  const WorldOptions& options() const { return *options_; }
+  nlohmann::json& settings();
   // The platform the game believes it runs on: "android" (default) or "desktop".
   std::string platform() const;
   std::string assetPath(std::string_view relative) const;
@@ -120,8 +115,8 @@ class World {
   void forEachObject(const std::function<void(GameObject&)>& fn) const;
 
   // Runs an operation by name with JSON arguments; false when the type has no such operation.
-  bool callOperation(Component& target, std::string_view operation,
-                     const std::vector<nlohmann::json>& args = {});
+  bool callOperation(Component& target, std::string_view operation);
+  bool callOperation(Component& target, std::string_view operation, const std::vector<nlohmann::json>& args);
 
  private:
   friend class GameObject;
@@ -157,7 +152,7 @@ class World {
   void unloadScene(Scene& scene);
   Scene& dontDestroyScene();
 
-  WorldOptions options_;
+  std::unique_ptr<WorldOptions> options_;
   Log log_;
   Time time_;
   std::unique_ptr<Clock> clock_;

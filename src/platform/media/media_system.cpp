@@ -1,6 +1,9 @@
 #include "platform/media/media_system.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/net/reachability.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 #include "platform/net/web_client.h"
 

@@ -264,6 +264,9 @@ void WindowFrontEnd::draw() {
   textures_->endFrame();
   glFinish();
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (scene_->noteFrameSeconds(lastDrawSeconds_))
+    world_.log().info(scene_->shadowsOn() ? "window: frames are fast again; shadows back on"
+                                          : "window: frames are slow; shadows off to keep the frame rate");
 }
 
 void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {

@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 
 namespace platform {

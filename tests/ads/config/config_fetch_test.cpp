@@ -21,6 +21,7 @@
 #include "config_fixture.h"
 #include "foreign_cipher_text.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/analytics/analytics_recorder.h"
 #include "platform/services/services.h"
 

@@ -9,6 +9,7 @@
 
 #include "ads/consent/ads_consent_first_controller.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"

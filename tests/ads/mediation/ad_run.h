@@ -17,6 +17,8 @@
 #include "platform/core/world.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
+#include "platform/core/prefab.h"
+#include "platform/core/world_options.h"
 
 namespace adtest {
 

@@ -23,6 +23,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
+#include "platform/core/world_options.h"
 
 namespace testsupport {
 

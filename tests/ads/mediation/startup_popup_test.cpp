@@ -19,6 +19,7 @@
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 #include "platform/ui/text.h"
+#include "platform/core/world_options.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "image_magick.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/png_codec.h"
 
 namespace promotest {

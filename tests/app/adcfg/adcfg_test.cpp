@@ -20,6 +20,8 @@
 
 #include "ads/config/string_cipher.h"
 
+#include "../../support/temp_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -36,13 +38,7 @@ struct Result {
 
 class AdcfgTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "adcfg-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    passFile = write("pass.txt", std::string(kPass) + "\n");
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { passFile = write("pass.txt", std::string(kPass) + "\n"); }
 
   std::string write(const std::string& name, const std::string& content) {
     std::ofstream(dir / name, std::ios::binary) << content;
@@ -112,7 +108,8 @@ class AdcfgTest : public ::testing::Test {
     return s + " GICONUR=\"http://h/gif/com.g.gif\" /></Root>\n";
   }
 
-  fs::path dir;
+  testsupport::TempFolder folder{"adcfg-test"};
+  const fs::path& dir = folder.path();
   std::string passFile;
 };
 

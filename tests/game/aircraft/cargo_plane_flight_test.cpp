@@ -9,6 +9,8 @@
 #include "game/aircraft/flight/wing.h"
 #include "platform/input/input.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/core/world_options.h"
+#include "platform/core/prefab.h"
 
 namespace game::testing {
 namespace {

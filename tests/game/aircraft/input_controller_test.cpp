@@ -4,6 +4,7 @@
 #include "game/aircraft/flight/flight_system.h"
 #include "game/aircraft/controls/input_controller.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 
 namespace game::testing {

@@ -10,6 +10,7 @@
 #include "game/wheels/vehicle.h"
 #include "game/wheels/vehicle_user_controller.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"

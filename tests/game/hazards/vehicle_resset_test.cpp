@@ -6,6 +6,7 @@
 
 #include "game/hazards/vehicle_resset.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 using game::VehicleResset;
 using platform::Quaternion;

@@ -27,6 +27,7 @@ class CarLoading : public missiontest::MissionFixture {
 
   // Lift i stands at x = 10 i; deck points per floor at heights 3 (2nd floor) .. 7 (6th). The
   // right floor of lift i is the 3rd.
+  template <class Form = game::CarController>
   void build(int level, int firstCar, int firstLift, int patterncounter = 2) {
     Prefs& prefs = world.prefs();
     prefs.setInt("CurrentLevel", level);
@@ -35,7 +36,7 @@ class CarLoading : public missiontest::MissionFixture {
     prefs.setInt("patterncounter", patterncounter);
     cam.addComponent<game::SmoothFollow>();
     cam.addComponent<ChaseCamera>();
-    auto& c = cam.addComponent<game::CarController>();
+    auto& c = cam.addComponent<Form>();
     loading = &c;
     for (int i = 0; i < kCars; ++i) {
       const std::string n = std::to_string(i);
@@ -213,6 +214,65 @@ TEST_F(CarLoading, TruckCameraCycleReturnsToTheTruckViewAfterFourPresses) {
   for (int press = 1; press <= 4; ++press) {
     loading->camset();
     EXPECT_EQ(loading->camcount, press % 4) << press;
+  }
+}
+
+// The two older forms of the sequence differ from it in their own steps only.
+TEST_F(CarLoading, CarController1StartsFromTheFirstCarAndHasOnlyItsOwnFloorStep) {
+  build<game::CarController1>(3, 4, 1);
+  seconds(0.1);
+  for (int i = 0; i < kCars; ++i) EXPECT_FALSE(copyShown(i)) << "no progress is read: " << i;
+  loading->startanimbt();
+  EXPECT_FALSE(sound->isPlaying()) << "the trailer is silent";
+  seconds(18.1);
+  EXPECT_EQ(loading->carcount, 0);
+  EXPECT_TRUE(shown(car(0)));
+  EXPECT_EQ(arrowTarget(0), loading->liftparkpts[0].get());
+
+  loading->onupdatecarcontrol();  // car 0 on lift 0
+  EXPECT_TRUE(shown(*loading->liftbacksidecol[0]));
+  EXPECT_TRUE(shown(*loading->animbt2));
+  EXPECT_FALSE(shown(*loading->animbt3));
+  loading->liftupanim3rdfloor();
+  EXPECT_FALSE(sound->isPlaying()) << "the other floor buttons do nothing";
+  loading->liftupanim();
+  EXPECT_TRUE(sound->isPlaying());
+  EXPECT_TRUE(loading->liftupcheck) << "the mission scene here has build index 2, where its lifts move";
+  EXPECT_EQ(loading->liftdest.get(), loading->liftdestpts[0].get());
+  loading->camset();
+  EXPECT_EQ(loading->camcount, 0);
+}
+
+TEST_F(CarLoading, CarControllerOldTakesAnyFloorAndDrivesTheTruckOnLevelsFiveAndTenOnly) {
+  build<game::CarControllerold>(1, 0, 0);
+  unfoldTrailer();
+  loading->onupdatecarcontrol();  // car 0 on lift 0
+  EXPECT_TRUE(shown(*loading->animbt2));
+  EXPECT_TRUE(shown(*loading->animbt3));
+  EXPECT_FALSE(shown(*loading->animbt4));
+  loading->liftupanim6thdfloor();
+  EXPECT_TRUE(shown(*loading->animbt2)) << "its buttons stay";
+  seconds(20.1);
+  EXPECT_FALSE(shown(*mission.liftmessage)) << "no floor is wrong";
+  EXPECT_EQ(car(0).transform().position(), loading->dummycarslift[0]->transform().position());
+  EXPECT_TRUE(shown(*loading->liftbacksidecol[0]));
+  EXPECT_FALSE(shown(*loading->liftfrontsidecol[0]));
+
+  // Its "liftupanim" button takes a destination and sends the lift to liftPointsOnButtonClick.
+  auto& old = static_cast<game::CarControllerold&>(*loading);
+  old.liftPointsOnButtonClick = old.liftPoints5thfloor;
+  old.liftcount = 1;
+  ASSERT_TRUE(world.callOperation(old, "liftupanim", {nullptr}));
+  EXPECT_EQ(old.liftdest.get(), old.liftPoints5thfloor[1].get());
+
+  for (auto [level, drives] : {std::pair{5, true}, {10, true}, {15, false}}) {
+    world.prefs().setInt("CurrentLevel", level);
+    loading->patterncounter = 2;
+    loading->liftcount = 2;
+    loading->liftempty = false;
+    loading->Truck->getComponent<Rigidbody>()->isKinematic = true;
+    loading->onupdatecarcontrol();  // the last car at its place
+    EXPECT_EQ(!loading->Truck->getComponent<Rigidbody>()->isKinematic, drives) << level;
   }
 }
 

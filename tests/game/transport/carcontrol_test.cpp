@@ -7,6 +7,7 @@
 #include "platform/packages/flight_view_switcher.h"
 #include "platform/packages/minimap_controller.h"
 #include "transport_fixture.h"
+#include "platform/core/world_options.h"
 
 class LevelSetUp : public TransportFixture {
  protected:

@@ -14,9 +14,12 @@
 #include "game/flow/game_dialogs.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+
+#include "../../support/temp_folder.h"
 
 namespace missiontest {
 
@@ -24,21 +27,20 @@ namespace missiontest {
 // index as a level scene has (index 2, "Level"). Removed when the test program ends.
 class LevelAssets {
  public:
-  LevelAssets()
-      : dir_(std::filesystem::temp_directory_path() / ("mission-test-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_ / "scenes");
-    std::ofstream(dir_ / "scenes/empty.scene.json") << R"({"objects": []})";
+  LevelAssets() {
+    const std::filesystem::path& dir = folder_.path();
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes/empty.scene.json") << R"({"objects": []})";
     std::string list = R"({"scenes": [)";
     for (const char* name : {"Boot", "Menu", "Level"})
       list += std::string(name == std::string("Boot") ? "" : ",") + R"({"name": ")" + name +
               R"(", "file": "scenes/empty.scene.json"})";
-    std::ofstream(dir_ / "build.json") << list << "]}";
+    std::ofstream(dir / "build.json") << list << "]}";
   }
-  ~LevelAssets() { std::filesystem::remove_all(dir_); }
-  std::string path() const { return dir_.string(); }
+  std::string path() const { return folder_.pathString(); }
 
  private:
-  std::filesystem::path dir_;
+  testsupport::TempFolder folder_{"mission-test"};
 };
 
 inline platform::WorldOptions stepPerFrame() {

@@ -4,6 +4,7 @@
 #include "game/wheels/vehicle.h"
 #include "game/wheels/wheel.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/math/quaternion.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"

@@ -9,6 +9,7 @@
 #include "game/wheels/vehicle_user_controller.h"
 #include "game/wheels/wheel.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 using namespace game;
 using platform::GameObject;

@@ -10,6 +10,8 @@
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
+#include "../../support/temp_assets.h"
 
 namespace platform {
 
@@ -47,15 +49,8 @@ namespace {
 
 class AnimTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("anim-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "scenes");
-  }
   void TearDown() override {
     world_.reset();
-    std::filesystem::remove_all(dir_);
   }
   bool load(const std::string& objects) {
     std::ofstream(dir_ / "scenes/a.scene.json") << "{\"objects\": " << objects << "}";
@@ -69,7 +64,8 @@ class AnimTest : public ::testing::Test {
   }
   World& world() { return *world_; }
 
-  std::filesystem::path dir_;
+  testsupport::TempAssets assets_{"anim-test"};
+  const std::filesystem::path& dir_ = assets_.dir();
   std::unique_ptr<World> world_;
   LogCapture* log_ = nullptr;
 };

@@ -10,21 +10,16 @@
 
 #include "platform/audio/audio_clips.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
+#include "../../support/temp_assets.h"
 
 namespace platform {
 namespace {
 
 class AudioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("audio-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "scenes");
-  }
   void TearDown() override {
     world_.reset();
-    std::filesystem::remove_all(dir_);
   }
   void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
   World& makeWorld() {
@@ -40,7 +35,8 @@ class AudioTest : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path dir_;
+  testsupport::TempAssets assets_{"audio-test"};
+  const std::filesystem::path& dir_ = assets_.dir();
   std::unique_ptr<World> world_;
   LogCapture* log_ = nullptr;
 };

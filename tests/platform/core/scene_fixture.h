@@ -8,6 +8,7 @@
 
 #include "../../support/temp_assets.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 class SceneFixture : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "platform/core/world.h"
 #include "scene_fixture.h"
 #include "test_components.h"
+#include "platform/core/prefab.h"
 
 using namespace platform;
 using coretest::Plain;

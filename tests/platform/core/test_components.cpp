@@ -1,4 +1,5 @@
 #include "test_components.h"
+#include "platform/core/type_registry.h"
 
 namespace coretest {
 

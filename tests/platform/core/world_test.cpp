@@ -4,6 +4,7 @@
 #include "../../support/temp_assets.h"
 #include "platform/core/run_static.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "test_components.h"
 
 using namespace platform;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
+#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -254,8 +256,8 @@ TEST(InputConfig, ShippedFileLoadsAndABadOneIsReported) {
   InputConfig shipped = InputConfig::load(std::string(TRANSPORTER_SOURCE_DIR) + "/assets/input.json");
   EXPECT_GE(shipped.axes.size(), 2u);
 
-  auto dir = std::filesystem::temp_directory_path() / ("input_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testsupport::TempFolder folder("input_test");
+  const std::filesystem::path& dir = folder.path();
   {
     std::ofstream(dir / "input.json") << "{\"buttons\": [{\"name\": \"Jump\", \"keys\": \"Spcae\"}]}";
   }
@@ -268,7 +270,6 @@ TEST(InputConfig, ShippedFileLoadsAndABadOneIsReported) {
   EXPECT_TRUE(in.config().buttons.empty());
   EXPECT_TRUE(log.contains(dir.string() +
                            "/input.json:1: button 'Jump': field 'keys': unknown key 'Spcae'"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/media_system.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/gif_decoder.h"
 
 using namespace platform;

@@ -6,6 +6,7 @@
 
 #include "net_fixture.h"
 #include "platform/core/data_paths.h"
+#include "platform/core/world_options.h"
 
 using namespace platform;
 using namespace nettest;
@@ -83,7 +84,7 @@ TEST(DataPaths, DurableWriteReplacesWholeAndLeavesNoTemporaries) {
   std::string path = folder.write("icon.png", std::string(5000, 'o'));
   EXPECT_EQ(DataPaths::writeFile(path, asBytes("new")), "");
   EXPECT_EQ(readAll(path), "new");
-  EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"icon.png"});
+  EXPECT_EQ(filesIn(folder.pathString()), std::vector<std::string>{"icon.png"});
 
   // A write that cannot land keeps the old file and cleans up after itself.
   std::filesystem::create_directory(folder.file("taken"));
@@ -92,7 +93,7 @@ TEST(DataPaths, DurableWriteReplacesWholeAndLeavesNoTemporaries) {
   std::string err = DataPaths::writeFile(folder.file("taken"), asBytes("lost"));
   EXPECT_NE(err.find("cannot write file " + folder.file("taken") + " (rename)"), std::string::npos) << err;
   EXPECT_EQ(readAll(blocker), "keep");
-  EXPECT_EQ(filesIn(folder.path()), (std::vector<std::string>{"icon.png", "taken"}));
+  EXPECT_EQ(filesIn(folder.pathString()), (std::vector<std::string>{"icon.png", "taken"}));
 
   err = DataPaths::writeFile(folder.file("no-such-folder/a.png"), asBytes("x"));
   EXPECT_EQ(err, "cannot write file " + folder.file("no-such-folder/a.png") + ": No such file or directory");
@@ -131,13 +132,13 @@ TEST(DataPaths, StreamingAssetsOnBothPlatforms) {
   assets.write("UserDetails.xml", "packed document");
   for (const char* platformName : {"android", "desktop"}) {
     SCOPED_TRACE(platformName);
-    World world(testOptions({{"platform", platformName}, {"streamingAssetsPath", assets.path()}}));
+    World world(testOptions({{"platform", platformName}, {"streamingAssetsPath", assets.pathString()}}));
     DataPaths& paths = world.system<DataPaths>();
     WebClient& web = world.system<WebClient>();
     bool android = std::string(platformName) == "android";
     std::string base = paths.streamingAssetsPath();
-    EXPECT_EQ(base, android ? "jar:file://" + assets.path() : assets.path());
-    EXPECT_EQ(paths.streamingAssetsFolder(), assets.path());
+    EXPECT_EQ(base, android ? "jar:file://" + assets.pathString() : assets.pathString());
+    EXPECT_EQ(paths.streamingAssetsFolder(), assets.pathString());
 
     // The web request on the path works on both platforms; a plain file read only off Android,
     // as on a device, where the folder lies inside the app package.
@@ -152,9 +153,9 @@ TEST(DataPaths, StreamingAssetsOnBothPlatforms) {
 TEST(DataPaths, StreamingAssetsDefaultsToTheAssetsFolder) {
   TempFolder assets;
   WorldOptions o = testOptions({{"platform", "desktop"}});
-  o.assetsDir = assets.path();
+  o.assetsDir = assets.pathString();
   World world(o);
-  EXPECT_EQ(world.system<DataPaths>().streamingAssetsPath(), assets.path() + "/StreamingAssets");
+  EXPECT_EQ(world.system<DataPaths>().streamingAssetsPath(), assets.pathString() + "/StreamingAssets");
 }
 
 }  // namespace

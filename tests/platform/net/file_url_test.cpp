@@ -61,8 +61,8 @@ TEST(FileRequests, FailuresNameTheFile) {
   EXPECT_EQ(missing.error(),
             "cannot read file " + folder.file("UserDetails.xml") + ": No such file or directory");
 
-  WebRequest dir = fetch(web, folder.path());
-  EXPECT_EQ(dir.error(), "cannot read file " + folder.path() + ": is a folder");
+  WebRequest dir = fetch(web, folder.pathString());
+  EXPECT_EQ(dir.error(), "cannot read file " + folder.pathString() + ": is a folder");
 
   WebRequestOptions small;
   small.maxBytes = 63;

@@ -19,7 +19,10 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/net/web_client.h"
+
+#include "../../support/temp_folder.h"
 
 namespace nettest {
 
@@ -171,28 +174,7 @@ inline int closedPort() {
   return ntohs(addr.sin_port);
 }
 
-// A fresh folder removed with its contents afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = testing::TempDir() + "net-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temp folder";
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  std::string write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(file(name), std::ios::binary) << bytes;
-    return file(name);
-  }
-
- private:
-  std::string path_;
-};
+using TempFolder = testsupport::TempFolder;
 
 inline platform::WorldOptions testOptions(nlohmann::json settings = nlohmann::json::object()) {
   platform::WorldOptions o;

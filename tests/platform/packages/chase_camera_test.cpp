@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/packages/chase_camera.h"
 
 namespace platform {

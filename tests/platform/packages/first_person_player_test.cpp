@@ -13,11 +13,13 @@
 #include "platform/core/camera.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/packages/first_person_player.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "../../support/temp_assets.h"
 
 namespace platform {
 
@@ -135,10 +137,6 @@ TEST(FirstPersonPlayer, LookTurnsTheBodyTiltsTheCameraAndStopsAtTheLimit) {
 class FirstPersonDeath : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("fp-death-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "scenes");
     std::ofstream(dir_ / "build.json") << R"({"scenes": [{"name": "S", "file": "scenes/S.scene.json"}]})";
     // A ledge: ground only where the player starts; the mission's counter bound to the death.
     std::ofstream(dir_ / "scenes/S.scene.json") << R"({"objects": [
@@ -162,9 +160,9 @@ class FirstPersonDeath : public ::testing::Test {
   }
   void TearDown() override {
     world_.reset();
-    std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path dir_;
+  testsupport::TempAssets assets_{"fp-death"};
+  const std::filesystem::path& dir_ = assets_.dir();
   std::unique_ptr<World> world_;
   DeathCounter* counter_ = nullptr;
   FirstPersonPlayer* player_ = nullptr;

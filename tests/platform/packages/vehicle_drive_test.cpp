@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/packages/vehicle_drive.h"
 #include "platform/physics/box_collider.h"

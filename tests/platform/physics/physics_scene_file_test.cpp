@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/backend/physics_body.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
+#include "../../support/temp_assets.h"
 
 namespace platform {
 namespace {
@@ -18,10 +20,6 @@ namespace {
 class PhysicsSceneFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("physics-scene-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "scenes");
     std::ofstream(dir_ / "build.json") << R"({"scenes": [{"name": "S", "file": "scenes/S.scene.json"}]})";
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -32,7 +30,8 @@ class PhysicsSceneFile : public ::testing::Test {
     o.frameTime = 0.02;
     return o;
   }
-  std::filesystem::path dir_;
+  testsupport::TempAssets assets_{"physics-scene"};
+  const std::filesystem::path& dir_ = assets_.dir();
 };
 
 TEST_F(PhysicsSceneFile, BodiesJointsAndWheelsTakeTheirSceneFields) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/physics/backend/physics_scene.h"
 #include "platform/physics/backend/raycast_batch.h"
 #include "platform/physics/box_collider.h"

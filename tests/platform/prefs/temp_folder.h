@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the test temp directory, removed with everything in it afterwards.
+// The shared temp folder of the tests, and whole-file reads and writes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,27 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include "../../support/temp_folder.h"
+
 namespace platform {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = testing::TempDir() + "prefs-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temp folder";
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using TempFolder = testsupport::TempFolder;
 
 inline std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

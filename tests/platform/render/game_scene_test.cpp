@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/render/window_front_end.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

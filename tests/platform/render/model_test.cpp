@@ -11,6 +11,8 @@
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
+#include "../../support/temp_assets.h"
 
 using namespace platform;
 
@@ -120,9 +122,6 @@ TEST(Light, SunIsTheFirstEnabledDirectionalLightAndShinesAlongItsForward) {
 class MeshRendererScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("render-model-" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "scenes");
     std::ofstream(dir_ / "build.json") << R"({"scenes": [{"name": "S", "file": "scenes/s.scene.json"}]})";
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -135,7 +134,8 @@ class MeshRendererScene : public ::testing::Test {
     o.assetsDir = dir_.string();
     return o;
   }
-  std::filesystem::path dir_;
+  testsupport::TempAssets assets_{"render-model"};
+  const std::filesystem::path& dir_ = assets_.dir();
 };
 
 TEST_F(MeshRendererScene, PrimitivesByNameOrNumber) {

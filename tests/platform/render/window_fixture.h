@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/texture.h"
 #include "platform/render/window_front_end.h"
+#include "../../support/temp_assets.h"
 
 inline const char* kFixtureScene = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
@@ -41,17 +43,12 @@ class WindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
-    dir_ = std::filesystem::temp_directory_path() /
-           ("render-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "scenes");
     std::ofstream(dir_ / "build.json") << R"({"scenes": [{"name": "Fixture", "file": "scenes/fixture.scene.json"}]})";
     std::ofstream(dir_ / "scenes/fixture.scene.json") << kFixtureScene;
   }
   void TearDown() override {
     frontEnd_.reset();
     world_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // Opens the world and its window; false (the test skips) when no window can be opened.
@@ -81,7 +78,8 @@ class WindowFixture : public ::testing::Test {
     return t;
   }
 
-  std::filesystem::path dir_;
+  testsupport::TempAssets assets_{"render-test"};
+  const std::filesystem::path& dir_ = assets_.dir();
   std::unique_ptr<platform::World> world_;
   std::unique_ptr<platform::WindowFrontEnd> frontEnd_;
   std::string skipped_;

@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "window_fixture.h"
+#include "platform/core/type_registry.h"
 
 using namespace platform;
 

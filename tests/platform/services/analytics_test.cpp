@@ -12,6 +12,7 @@
 #include "platform/services/analytics/analytics_recorder.h"
 #include "platform/services/analytics/sandbox_facebook_app_events.h"
 #include "platform/services/analytics/sandbox_flurry.h"
+#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -55,8 +56,8 @@ TEST(Analytics, EventGoesToFacebookOnlyOnceInitialisedAndAlwaysToFlurry) {
 }
 
 TEST(Analytics, EveryCallIsAppendedAsAJsonLineWithoutTheSessionKey) {
-  auto dir = std::filesystem::temp_directory_path() / ("analytics-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testsupport::TempFolder folder("analytics");
+  const std::filesystem::path& dir = folder.path();
   std::string path = (dir / AnalyticsRecorder::kFileName).string();
   std::filesystem::remove(path);
   {
@@ -83,7 +84,6 @@ TEST(Analytics, EveryCallIsAppendedAsAJsonLineWithoutTheSessionKey) {
   std::ifstream in(path);
   std::string all((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(all.find("FLURRY-KEY-123"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Analytics, UnwritableFileIsReportedOnceAndEventsStayInMemory) {

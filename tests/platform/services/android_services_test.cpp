@@ -13,6 +13,7 @@
 #include "platform/services/android/settings_package_manager.h"
 #include "platform/services/android/system_dialog.h"
 #include "platform/services/android/url_opener.h"
+#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -91,15 +92,14 @@ TEST(UrlOpener, RefusesOtherSchemesAndControlCharactersSayingWhy) {
 }
 
 TEST(UrlOpener, SpawnPassesTheArgumentUntouchedWithoutAShell) {
-  auto dir = std::filesystem::temp_directory_path() / ("spawn-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  testsupport::TempFolder folder("spawn");
+  const std::filesystem::path& dir = folder.path();
   std::string name = (dir / "a b;touch injected$(id)").string();
   ASSERT_TRUE(UrlOpener::spawnDetached({"touch", name}));
   for (int i = 0; i < 200 && !std::filesystem::exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(std::filesystem::exists(name));
   EXPECT_FALSE(std::filesystem::exists(dir / "injected"));
   EXPECT_FALSE(UrlOpener::spawnDetached({"/nonexistent/opener", "x"}));
-  std::filesystem::remove_all(dir);
 }
 
 TEST(SystemDialog, OkOpensTheLinkThenCompletesWithZeroCancelWithTwo) {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/services/analytics/analytics_event.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/ad_networks/sandbox_admob.h"
 #include "platform/services/services.h"
+#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -59,8 +61,8 @@ TEST(Services, SettingsOverrideTheFileAndBadSettingsAreReportedWithTheirKey) {
 }
 
 TEST(Services, AnalyticsEventsReachTheFileInThePersistentFolder) {
-  auto dir = std::filesystem::temp_directory_path() / ("services-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  testsupport::TempFolder folder("services");
+  const std::filesystem::path& dir = folder.path();
   {
     World world(options(nlohmann::json::object(), dir.string()));
     analyticsEvent(world, "First Banner");
@@ -72,7 +74,6 @@ TEST(Services, AnalyticsEventsReachTheFileInThePersistentFolder) {
   std::string line;
   ASSERT_TRUE(std::getline(in, line));
   EXPECT_EQ(nlohmann::json::parse(line)["name"], "First Banner");
-  std::filesystem::remove_all(dir);
 }
 
 TEST(Services, AndroidServicesFollowTheRunSettings) {

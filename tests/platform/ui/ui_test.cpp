@@ -13,6 +13,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 

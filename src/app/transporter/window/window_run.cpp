@@ -12,6 +12,7 @@
 #include "app/transporter/ui_trace.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/texture.h"
 #include "platform/render/window_front_end.h"
 

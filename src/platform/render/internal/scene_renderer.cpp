@@ -663,7 +663,7 @@ void SceneRenderer::render(int width, int height) {
   // A scene with a sun is an outdoor one: a sky, distance haze and shadows.
   bool outdoor = sun != nullptr;
   Matrix4x4 lightViewProj;
-  if (outdoor && shadowFbo_) {
+  if (outdoor && shadowFbo_ && !reduced_) {
     // The shadow map follows the camera; it is drawn again every other frame, or at once when
     // the camera has jumped.
     Vector3 focus = eye_ + camera->transform().forward() * (kShadowRadius * 0.6f);
@@ -689,8 +689,23 @@ void SceneRenderer::render(int width, int height) {
   glUniform3f(uLightColor_, lightColor.r * 0.85f, lightColor.g * 0.85f, lightColor.b * 0.85f);
   glUniform3f(uAmbient_, 0.42f, 0.43f, 0.46f);
   Frame f{viewProj, eye_, horizon_, outdoor ? 1.4f / std::max(camera->farClipPlane, 100.0f) : 0.0f,
-          outdoor && shadowFbo_ != 0};
+          outdoor && shadowFbo_ != 0 && !reduced_};
   drawItems(f);
+}
+
+bool SceneRenderer::noteFrameSeconds(double seconds) {
+  frameSeconds_ += (seconds - frameSeconds_) * 0.05;
+  bool was = reduced_;
+  if (!reduced_) {
+    slowFrames_ = frameSeconds_ > 1.0 / 50 ? slowFrames_ + 1 : 0;
+    if (slowFrames_ >= 90) reduced_ = true;
+  } else if (frameSeconds_ < 1.0 / 110) {
+    // Without the shadow pass a frame must be well under the limit before it comes back.
+    reduced_ = false;
+    slowFrames_ = 0;
+  }
+  if (reduced_ != was) shadowValid_ = false;
+  return reduced_ != was;
 }
 
 unsigned SceneRenderer::renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size) {

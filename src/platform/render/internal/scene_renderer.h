@@ -40,6 +40,11 @@ class SceneRenderer {
   // render().
   unsigned renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size);
   int drawnLastFrame() const { return drawn_; }
+  // The time the last whole frame took to draw. While frames stay slower than about 50 a second
+  // the shadows are left out (a software renderer keeps its frame rate), and they come back once
+  // frames are fast again; true when that changed with this frame.
+  bool noteFrameSeconds(double seconds);
+  bool shadowsOn() const { return !reduced_; }
 
  private:
   struct Mesh {
@@ -102,6 +107,9 @@ class SceneRenderer {
   Vector3 shadowFocus_{1e9f, 0, 0};
   long shadowFrame_ = 0;
   bool shadowValid_ = false;
+  double frameSeconds_ = 0;  // a running average of noteFrameSeconds
+  int slowFrames_ = 0;
+  bool reduced_ = false;
 };
 
 }  // namespace platform
