@@ -17,6 +17,13 @@ namespace app {
 
 using namespace MxtAdSdk;
 
+void makeAdManager(platform::World& world) {
+  if (AdsMainManagerController::adManagerExists(world)) return;
+  world.instantiate(platform::PrefabRef{"ad_manager"});
+  if (std::filesystem::exists(world.assetPath("prefabs/house_ad_loaders.prefab.json")))
+    world.instantiate(platform::PrefabRef{"house_ad_loaders"});
+}
+
 void AdManagerStarter::readLocalDocument() {
   ZorvikAds::attach(world());
   std::string prefix = world().prefs().getString("GameId");

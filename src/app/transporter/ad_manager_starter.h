@@ -6,7 +6,15 @@
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 
+namespace platform {
+class World;
+}
+
 namespace app {
+
+// The ad manager as the boot loader leaves it for the menus: made from its prefab (with the
+// prefab "house_ad_loaders" when the build has one), unless one already exists.
+void makeAdManager(platform::World& world);
 
 class AdManagerStarter : public platform::Component {
  public:

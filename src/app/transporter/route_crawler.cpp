@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/transporter/ad_manager_starter.h"
 #include "app/transporter/scenario_hooks.h"
 #include "app/transporter/scenario_runner.h"
 #include "platform/core/camera.h"
@@ -289,6 +290,8 @@ class Crawler {
                                  (seen->lines.empty() ? std::string() : ": " + seen->lines.back()));
       return r;
     }
+    if (options_.adManager && std::filesystem::exists(world->assetPath("prefabs/ad_manager.prefab.json")))
+      makeAdManager(*world);
     settle(*world);
     for (size_t i = 0; i < route.size(); ++i) {
       std::string before = visibleState(*world);

@@ -28,6 +28,10 @@ struct RouteCrawlOptions {
   std::string scenariosDir;  // where the "autoplay" declarations are read; empty: none
   std::string startScene = "MainMenu";
   nlohmann::json prefs = nlohmann::json::object();  // the store the walk starts from
+  // The menus as a player meets them after the loading scene: the ad manager made from its
+  // prefab when the assets have one (no configuration server is asked; the networks are the
+  // sandbox ones).
+  bool adManager = true;
   double settleSeconds = 0.5;   // a screen counts as settled after this long unchanged
   double maxPressSeconds = 15;  // a press's effects are waited for at most this long
   // Problems known and tracked elsewhere: one that begins with any of these texts is reported

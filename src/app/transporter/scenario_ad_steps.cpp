@@ -7,6 +7,7 @@
 #include "ads/config/config_document_kind.h"
 #include "ads/config/zorvik_ads.h"
 #include "ads/mediation/sandbox_ad_overrides.h"
+#include "app/transporter/ad_manager_starter.h"
 #include "app/transporter/scenario_run.h"
 #include "app/transporter/scenario_table.h"
 #include "platform/core/world.h"
@@ -70,11 +71,7 @@ const ScenarioRegistration<ScenarioSetupKey> adSetupKeys{
      .apply =
          [](ScenarioRun& run, const json& v) {
            if (!v.is_boolean()) throw ScenarioFailure{"setup.ad_manager: expected true or false"};
-           if (!v.get<bool>()) return;
-           auto& world = run.world();
-           world.instantiate(platform::PrefabRef{"ad_manager"});
-           if (std::filesystem::exists(world.assetPath("prefabs/house_ad_loaders.prefab.json")))
-             world.instantiate(platform::PrefabRef{"house_ad_loaders"});
+           if (v.get<bool>()) makeAdManager(run.world());
          }},
 };
 
