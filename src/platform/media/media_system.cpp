@@ -1,6 +1,7 @@
 #include "platform/media/media_system.h"
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 
 namespace platform {
 

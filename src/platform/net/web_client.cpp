@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/net/local_url.h"
 #include "platform/net/reachability.h"
 #include "platform/net/server_holds.h"

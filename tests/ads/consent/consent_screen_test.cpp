@@ -13,6 +13,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui.h"
+#include "platform/core/world_options.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/world.h"
 #include "platform/media/media_system.h"
+#include "platform/core/world_options.h"
 
 namespace {
 
