@@ -14,6 +14,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui.h"
+#include "platform/core/world_options.h"
 
 namespace {
 

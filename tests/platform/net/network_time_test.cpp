@@ -7,6 +7,7 @@
 
 #include "net_fixture.h"
 #include "platform/net/server_holds.h"
+#include "platform/core/world_options.h"
 
 namespace {
 
