@@ -30,7 +30,7 @@ GAME_SIBLINGS = {
     # Mission failures act on every kind of vehicle and end the mission through the dialogs.
     "game_hazards": {"game_flow", "game_aircraft", "game_wheels", "game_transport"},
 }
-AD_ORDER = ["ads_config", "ads_mediation", "ads_promo", "ads_consent"]
+AD_ORDER = ["ads_config", "ads_mediation", "ads_promo", "ads_consent", "ads_boot"]
 # Includes without a DEPS edge: the preferences store writes to the log through its header only,
 # since the core owns the store (World::prefs()) and a DEPS edge would be a cycle.
 HEADER_ONLY_EDGES = {("platform_prefs", "platform_core")}
