@@ -106,12 +106,15 @@ BENCHMARK(McryptRijndael256CbcDecrypt)->Name("Rijndael256CbcDecrypt/1MiB/libmcry
 // house-ad and popup lists that make real documents large.
 std::string document20k() {
   std::string ids =
-      "  <IDs AdmobBanner=\"ca-app-pub-0000000000000000/1000000001\" AdmobInter=\"ca-app-pub-0000000000000000/1000000002\"\n"
+      "  <IDs AdmobBanner=\"ca-app-pub-0000000000000000/1000000001\" "
+      "AdmobInter=\"ca-app-pub-0000000000000000/1000000002\"\n"
       "    LeadboltAppTrackerID=\"none\" HeyZapPublisherKey=\"none\" FlurryID=\"FLURRYKEY000000000001\"\n"
-      "    GoogleAnalyticsID=\"UA-000000-1\" UnityAdID=\"1000001\" StartApp=\"200000001\" FBAnalyticID=\"100000000000001\"\n"
+      "    GoogleAnalyticsID=\"UA-000000-1\" UnityAdID=\"1000001\" StartApp=\"200000001\" "
+      "FBAnalyticID=\"100000000000001\"\n"
       "    FBNativeID=\"100000000000001_1\" FBInterestialID=\"100000000000001_2\" FBBannerID=\"100000000000001_3\"\n"
       "    ADmobnative=\"ca-app-pub-0000000000000000/1000000003\" FBNativeLoadingID=\"100000000000001_4\"\n"
-      "    FBNativeExitID=\"100000000000001_5\" FBNativeFailID=\"100000000000001_6\" FBNativePauseID=\"100000000000001_7\"\n"
+      "    FBNativeExitID=\"100000000000001_5\" FBNativeFailID=\"100000000000001_6\" "
+      "FBNativePauseID=\"100000000000001_7\"\n"
       "    FBNativeSuccessID=\"100000000000001_8\" ADMobFill=\"true\" BackFillEnabled=\"true\" DN=\"Maker Games\"\n"
       "    UR=\"http://127.0.0.1:8765/config/global.txt\" AUR=\"http://127.0.0.1:8765/config/account.txt\"\n"
       "    SelectionAdOrder=\"admob,fb,unityad,chartboost,ironsource,applovin,startapp,homead\"\n";

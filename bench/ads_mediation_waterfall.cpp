@@ -12,10 +12,10 @@
 #include "ads/config/zorvik_ads.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/sandbox_ad_overrides.h"
-#include "platform/core/world.h"
-#include "platform/services/services.h"
 #include "platform/core/prefab.h"
+#include "platform/core/world.h"
 #include "platform/core/world_options.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ void idleFrame(benchmark::State& state, bool adManager) {
   for (int i = 0; i < 60; ++i) run.world.frame();
   long before = bench::heapAllocations();
   for (auto _ : state) run.world.frame();
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) /
+                                                      static_cast<double>(state.iterations()));
 }
 
 void BM_IdleFrameWithAdManager(benchmark::State& state) { idleFrame(state, true); }

@@ -16,9 +16,9 @@
 #include "ads/promo/uni_gif_image.h"
 #include "heap_allocation_counter.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/media/gif_decoder.h"
 #include "platform/ui/raw_image.h"
-#include "platform/core/world_options.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ struct Fixture {
     std::string command = "convert -delay 8 -loop 0 -depth 8";
     for (int f = 0; f < kFrames; ++f) {
       command += " \\( -size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                 " gradient:#c0392b-#14213d -fill white -draw 'rectangle " + std::to_string(f * 8) +
-                 ",80 " + std::to_string(f * 8 + 40) + ",110' \\)";
+                 " gradient:#c0392b-#14213d -fill white -draw 'rectangle " + std::to_string(f * 8) + ",80 " +
+                 std::to_string(f * 8 + 40) + ",110' \\)";
     }
     const std::string gifPath = (dir / "in.gif").string();
     command += " -layers Optimize '" + gifPath + "' > /dev/null 2>&1";
@@ -117,8 +117,8 @@ void BM_PlayingGifFrame(benchmark::State& state) {
     image.showFrameAt(t);
     benchmark::DoNotOptimize(image.shownFrame());
   }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) /
+                                                               static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_PlayingGifFrame);
 

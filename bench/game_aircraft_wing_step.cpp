@@ -12,12 +12,12 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "game/aircraft/flight/wing.h"
+#include "platform/core/prefab.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
-#include "platform/physics/mesh_collider.h"
 #include "platform/physics/backend/physics_body.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/core/prefab.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "heap_allocation_counter.h"
 
-
 #include "platform/core/world.h"
 
 namespace {
@@ -36,8 +35,8 @@ static void FrameWith10000UpdatingComponents(benchmark::State& state) {
   world.runFrames(3);  // start() and list compaction happen in the first frames
   long before = bench::heapAllocations();
   for (auto _ : state) world.frame();
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) /
+                                                               static_cast<double>(state.iterations()));
 }
 BENCHMARK(FrameWith10000UpdatingComponents)->Unit(benchmark::kMicrosecond);
 
@@ -50,8 +49,8 @@ static void ResumeWaitingRoutine(benchmark::State& state) {
   long before = bench::heapAllocations();
   for (auto _ : state) world.frame();
   state.SetItemsProcessed(state.iterations() * n);
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(bench::heapAllocations() - before) /
+                                                               static_cast<double>(state.iterations()));
 }
 BENCHMARK(ResumeWaitingRoutine)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

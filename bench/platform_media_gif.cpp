@@ -107,16 +107,14 @@ void BM_DecodeGifAndWritePngs(benchmark::State& state) {
 void BM_ImageMagickCoalesceToPngs(benchmark::State& state) {
   Fixture& f = fixture();
   if (f.gif.empty()) return state.SkipWithError("convert is needed to make the GIF");
-  const std::string command =
-      "convert '" + f.gifPath + "' -coalesce '" + (f.dir / "magick_%d.png").string() + "'";
+  const std::string command = "convert '" + f.gifPath + "' -coalesce '" + (f.dir / "magick_%d.png").string() + "'";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) return state.SkipWithError("convert failed");
   }
   size_t pngBytes = 0;
   for (int i = 0; i < kFrames; ++i) {
     std::error_code ignored;
-    pngBytes +=
-        std::filesystem::file_size(f.dir / ("magick_" + std::to_string(i) + ".png"), ignored);
+    pngBytes += std::filesystem::file_size(f.dir / ("magick_" + std::to_string(i) + ".png"), ignored);
   }
   state.counters["png_bytes"] = double(pngBytes);
 }

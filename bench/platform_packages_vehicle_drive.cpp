@@ -47,7 +47,8 @@ void BM_VehicleDriveFrame(benchmark::State& state) {
     world.frame();
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
+  state.counters["allocs_per_step"] =
+      static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_VehicleDriveFrame)->Unit(benchmark::kMicrosecond);
 

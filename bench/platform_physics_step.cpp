@@ -10,9 +10,9 @@
 
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
+#include "platform/physics/backend/physics_scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/backend/physics_scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 
@@ -73,7 +73,8 @@ void countSteps(benchmark::State& state, Step step) {
     step();
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
+  state.counters["allocs_per_step"] =
+      static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(steps);
 }
 
 // The simulation alone: the components are left where they were.

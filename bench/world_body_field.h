@@ -15,8 +15,8 @@ inline void addGroundAndBodies(platform::World& world, float groundSize) {
   ground.addComponent<BoxCollider>().size = {groundSize, 2, groundSize};
   for (int i = 0; i < 200; ++i) {
     GameObject& g = world.createObject("Body");
-    g.transform().setPosition({static_cast<float>(i % 20) * 3 - 30, 1.0f + static_cast<float>(i % 3),
-                               static_cast<float>(i / 20) * 3 + 20});
+    g.transform().setPosition(
+        {static_cast<float>(i % 20) * 3 - 30, 1.0f + static_cast<float>(i % 3), static_cast<float>(i / 20) * 3 + 20});
     if (i % 2) g.addComponent<BoxCollider>();
     else g.addComponent<SphereCollider>();
     g.addComponent<Rigidbody>().mass = 10;

@@ -10,8 +10,7 @@
 namespace fuzzcheck {
 
 [[noreturn]] inline void fail(std::string_view what, const char* file, int line) {
-  std::fprintf(stderr, "%s:%d: property violated: %.*s\n", file, line, static_cast<int>(what.size()),
-               what.data());
+  std::fprintf(stderr, "%s:%d: property violated: %.*s\n", file, line, static_cast<int>(what.size()), what.data());
   std::abort();
 }
 
@@ -36,8 +35,10 @@ inline std::pair<std::string_view, std::string_view> splitAtNul(std::string_view
 
 }  // namespace fuzzcheck
 
-#define FUZZ_CHECK(cond, what)                                      \
-  do {                                                              \
-    if (!(cond)) ::fuzzcheck::fail(what, __FILE__, __LINE__);       \
+#define FUZZ_CHECK(cond, what)                                \
+  do {                                                        \
+    if (!(cond)) ::fuzzcheck::fail(what, __FILE__, __LINE__); \
   } while (0)
-#define FUZZ_NO_THROW(what, ...) ::fuzzcheck::noThrow(what, [&] { return __VA_ARGS__; }, __FILE__, __LINE__)
+#define FUZZ_NO_THROW(what, ...) \
+  ::fuzzcheck::noThrow(          \
+      what, [&] { return __VA_ARGS__; }, __FILE__, __LINE__)

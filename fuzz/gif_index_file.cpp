@@ -29,15 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto& ix = parsed.index;
   FUZZ_CHECK(ix.frameCount >= 1 && ix.frameCount <= GifIndexFile::kMaxFrames, "frame count out of bounds");
   FUZZ_CHECK(ix.delays.size() == static_cast<size_t>(ix.frameCount), "not one delay per frame");
-  for (float d : ix.delays) FUZZ_CHECK(std::isfinite(d) && d >= 0 && d <= GifIndexFile::kMaxDelay, "a delay out of bounds");
+  for (float d : ix.delays)
+    FUZZ_CHECK(std::isfinite(d) && d >= 0 && d <= GifIndexFile::kMaxDelay, "a delay out of bounds");
   FUZZ_CHECK(ix.width > 0 && ix.height > 0, "a size that is not positive");
   FUZZ_CHECK(int64_t{ix.width} * ix.height * ix.frameCount <= platform::GifDecodeOptions().maxTotalPixels,
              "frames beyond the pixel budget");
   FUZZ_CHECK(!named || ix.name == expected, "another GIF's index accepted");
   auto again = FUZZ_NO_THROW("parse", GifIndexFile::parse(GifIndexFile::format(ix), expected));
   FUZZ_CHECK(again.ok(), "a written index does not read back: " + again.error);
-  FUZZ_CHECK(again.index.name == ix.name && again.index.frameCount == ix.frameCount &&
-                 again.index.width == ix.width && again.index.height == ix.height,
+  FUZZ_CHECK(again.index.name == ix.name && again.index.frameCount == ix.frameCount && again.index.width == ix.width &&
+                 again.index.height == ix.height,
              "a written index reads back different");
   for (size_t i = 0; i < ix.delays.size(); ++i) {
     FUZZ_CHECK(std::fabs(again.index.delays[i] - ix.delays[i]) <= 0.0005f + 1e-6f * ix.delays[i],

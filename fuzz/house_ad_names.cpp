@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (package) {
     FUZZ_CHECK(package->find('/') == std::string::npos, "a package id with a \"/\"");
     FUZZ_CHECK(!package->empty(), "an empty package id");
-    for (const std::string& name : {*package + ".png", *package + "%fullinster.png", *package + "_gif_0.png",
-                                    *package + "_gif_.txt"}) {
+    for (const std::string& name :
+         {*package + ".png", *package + "%fullinster.png", *package + "_gif_0.png", *package + "_gif_.txt"}) {
       checkName(name);
     }
   }
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& name : {MxtAdSdk::iconFileName(icon), MxtAdSdk::fullScreenFileName(icon),
                                   MxtAdSdk::gifFrameFileName(icon, 999), MxtAdSdk::gifIndexFileName(icon)}) {
     checkName(name);
-    if (accepted) FUZZ_CHECK(paths.persistentFile(name).ok(), "a package the cache accepts gives a refused name: " + name);
+    if (accepted)
+      FUZZ_CHECK(paths.persistentFile(name).ok(), "a package the cache accepts gives a refused name: " + name);
   }
 
   // Other platforms: the icon URL comes from the package array, split from the input at "\n".
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t start = 0;
   for (size_t i = 0; i < 10; ++i) {
     size_t end = std::min(url.find('\n', start), url.size());
-    (*ZorvikAds::arrpackages)[i] = std::string(url.substr(std::min(start, url.size()), end - std::min(start, url.size())));
+    (*ZorvikAds::arrpackages)[i] =
+        std::string(url.substr(std::min(start, url.size()), end - std::min(start, url.size())));
     start = end + 1;
   }
   auto pick = ZorvikAds::getaddsurlpackage();

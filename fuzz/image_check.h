@@ -13,7 +13,8 @@ namespace fuzzcheck {
 inline void checkImage(const platform::RgbaImage& image) {
   FUZZ_CHECK(image.width > 0 && image.height > 0, "decoded picture without pixels");
   FUZZ_CHECK(int64_t{image.width} * image.height <= platform::kMaxImagePixels, "decoded picture over the size limit");
-  FUZZ_CHECK(image.pixels.size() == size_t(image.width) * size_t(image.height) * 4, "pixel buffer does not match the size");
+  FUZZ_CHECK(image.pixels.size() == size_t(image.width) * size_t(image.height) * 4,
+             "pixel buffer does not match the size");
 }
 
 // Loading the bytes into a texture: the picture on success; on failure the texture is untouched

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/transporter/scenario_runner.h"
-#include "platform/core/world.h"
 #include "fuzz_check.h"
+#include "platform/core/world.h"
 
 using nlohmann::json;
 

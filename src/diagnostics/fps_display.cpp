@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/screen.h"
-#include "platform/core/type_registry.h"
 
 REGISTER_COMPONENT(fpsDisplay, platform::Component) {
   t.field("deltaTime", &fpsDisplay::deltaTime).field("shown", &fpsDisplay::shown);

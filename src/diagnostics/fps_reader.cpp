@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/services/analytics/analytics_event.h"
-#include "platform/core/type_registry.h"
 
 REGISTER_COMPONENT(FPSReader, platform::Component) {
   t.field("deltaTime", &FPSReader::deltaTime)
@@ -27,8 +27,7 @@ constexpr int kBands = 20;  // 1-5 ... 96-100
 const std::array<std::string, kBands>& bandNames() {
   static const std::array<std::string, kBands> names = [] {
     std::array<std::string, kBands> n;
-    for (int i = 0; i < kBands; ++i)
-      n[i] = "FPS (" + std::to_string(i * 5 + 1) + "-" + std::to_string(i * 5 + 5) + ")";
+    for (int i = 0; i < kBands; ++i) n[i] = "FPS (" + std::to_string(i * 5 + 1) + "-" + std::to_string(i * 5 + 5) + ")";
     return n;
   }();
   return names;

@@ -14,7 +14,9 @@ TEST(fpsDisplay, FormatsFrameTimeAndRate) {
   struct Case {
     float frameTime;
     const char* text;
-  } cases[] = {{1.0f / 60, "16.7 ms (60 fps)"}, {0.02f, "20.0 ms (50 fps)"}, {0.25f, "250.0 ms (4 fps)"},
+  } cases[] = {{1.0f / 60, "16.7 ms (60 fps)"},
+               {0.02f, "20.0 ms (50 fps)"},
+               {0.25f, "250.0 ms (4 fps)"},
                {0.001f, "1.0 ms (1000 fps)"}};
   for (const Case& c : cases) {
     char buf[64];
@@ -39,7 +41,7 @@ TEST(fpsDisplay, DrawsAWhiteTopLeftLabelSizedByTheScreen) {
   EXPECT_EQ(items[0].kind, GuiItemKind::Label);
   EXPECT_EQ(items[0].text, "16.7 ms (60 fps)");
   EXPECT_EQ(items[0].rect, (Rect{0, 0, 1000, 11}));  // 2 * 550 / 100 in whole pixels
-  EXPECT_EQ(items[0].style.fontSize, 55);             // 2 * 550 / 20
+  EXPECT_EQ(items[0].style.fontSize, 55);            // 2 * 550 / 20
   EXPECT_EQ(items[0].style.alignment, TextAnchor::UpperLeft);
   EXPECT_EQ(items[0].style.textColor, Color::white());
 }

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../support/temp_folder.h"
 #include "diagnostics/fps_reader.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
 #include "platform/services/services.h"
-#include "../support/temp_folder.h"
 
 using namespace platform;
 
@@ -43,9 +43,9 @@ TEST(FPSReader, BandsOfTheAverage) {
   struct Case {
     int average;
     const char* event;  // null: no event, "Garbage Values" logged
-  } cases[] = {{1, "FPS (1-5)"},      {5, "FPS (1-5)"},       {6, "FPS (6-10)"},   {50, "FPS (46-50)"},
-               {51, "FPS (51-55)"},   {96, "FPS (96-100)"},   {100, "FPS (96-100)"}, {101, "FPS (100>>)"},
-               {5000, "FPS (100>>)"}, {0, nullptr},           {-7, nullptr}};
+  } cases[] = {{1, "FPS (1-5)"},      {5, "FPS (1-5)"},     {6, "FPS (6-10)"},     {50, "FPS (46-50)"},
+               {51, "FPS (51-55)"},   {96, "FPS (96-100)"}, {100, "FPS (96-100)"}, {101, "FPS (100>>)"},
+               {5000, "FPS (100>>)"}, {0, nullptr},         {-7, nullptr}};
   for (const Case& c : cases) {
     world.log().capture().clear();
     reader.GetRange(c.average);

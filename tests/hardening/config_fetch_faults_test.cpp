@@ -29,7 +29,8 @@ constexpr const char* kPass = "Fault4Test5Pass6";
 platform::WorldOptions worldOptions() {
   platform::WorldOptions o;
   o.readBuildList = false;
-  o.settings = {{"platform", "android"}, {"network", "reachable"}, {"web", {{"timeout", 1.0}, {"connectTimeout", 1.0}}}};
+  o.settings = {
+      {"platform", "android"}, {"network", "reachable"}, {"web", {{"timeout", 1.0}, {"connectTimeout", 1.0}}}};
   return o;
 }
 
@@ -43,8 +44,8 @@ bool loggedContaining(platform::World& world, std::string_view part) {
 // What documents write: the store without the fetch's own state.
 nlohmann::ordered_json documentPart(nlohmann::ordered_json store) {
   for (const char* k : {"isadIDS_loadcounter", "isDataRead", "xmltype"}) store.erase(k);
-  for (const char* k : {"isadIDS_loadcounter", "HaltEverything", "packageName", "dataObj", "isDataRead",
-                        "Current_ScreenOrientation"}) {
+  for (const char* k :
+       {"isadIDS_loadcounter", "HaltEverything", "packageName", "dataObj", "isDataRead", "Current_ScreenOrientation"}) {
     store["ZorvikAds"].erase(k);
   }
   for (const char* k : {"AppName", "AppBundleID"}) store["AdIDs"].erase(k);
@@ -61,8 +62,8 @@ TEST(ConfigFetchFaults, EveryServerFaultEndsTheFetchAndKeepsTheStore) {
       kPass);
   struct Case {
     Fault fault;
-    int loadCounter;       // 1: the fetch failed; 2: a text arrived (and did not parse)
-    std::string logPart;   // what the log says
+    int loadCounter;      // 1: the fetch failed; 2: a text arrived (and did not parse)
+    std::string logPart;  // what the log says
   };
   const Case cases[] = {
       {Fault::Reset, 1, "WWW Error: Failure when receiving data from the peer"},
@@ -85,7 +86,8 @@ TEST(ConfigFetchFaults, EveryServerFaultEndsTheFetchAndKeepsTheStore) {
     const auto before = ConfigStoreJson::dump();
 
     auto handler = NetworkHandler::create(delegate);
-    ZorvikAds::setConfig(true, "com.maker.transport", "Transporter", "1", handler, ZorvikAds::ScreenOrientation_Landscape);
+    ZorvikAds::setConfig(true, "com.maker.transport", "Transporter", "1", handler,
+                         ZorvikAds::ScreenOrientation_Landscape);
     const auto start = std::chrono::steady_clock::now();
     while (handler->networkDelegate && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
       world.frame();

@@ -18,13 +18,13 @@
 namespace hardening {
 
 enum class Fault {
-  Reset,           // reads the request, then closes with a TCP reset
-  StallMidBody,    // promises 4096 bytes, sends 100, then sends nothing more
-  ShortBody,       // promises 4096 bytes, sends 100 and closes
+  Reset,             // reads the request, then closes with a TCP reset
+  StallMidBody,      // promises 4096 bytes, sends 100, then sends nothing more
+  ShortBody,         // promises 4096 bytes, sends 100 and closes
   CutWithoutLength,  // no Content-Length: sends the first part of `body` and closes
-  Huge,            // 50 MB of "x"
-  RedirectLoop,    // 302 to its own address, every time
-  Whole,           // 200 with all of `body` and its length: a server that works
+  Huge,              // 50 MB of "x"
+  RedirectLoop,      // 302 to its own address, every time
+  Whole,             // 200 with all of `body` and its length: a server that works
 };
 
 inline const char* faultName(Fault f) {
@@ -46,8 +46,7 @@ class FaultServer {
   static constexpr size_t kHugeBytes = size_t{50} * 1024 * 1024;
 
   // `body`: what CutWithoutLength cuts (it sends half of it) and Whole sends.
-  explicit FaultServer(Fault fault, std::string body = std::string(4096, 'x'))
-      : fault_(fault), body_(std::move(body)) {
+  explicit FaultServer(Fault fault, std::string body = std::string(4096, 'x')) : fault_(fault), body_(std::move(body)) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -130,12 +129,8 @@ class FaultServer {
           }
         }
         return;
-      case Fault::ShortBody:
-        sendText(c, ok + "Content-Length: 4096\r\n\r\n" + std::string(100, 'x'));
-        return;
-      case Fault::CutWithoutLength:
-        sendText(c, ok + "\r\n" + body_.substr(0, body_.size() / 2));
-        return;
+      case Fault::ShortBody: sendText(c, ok + "Content-Length: 4096\r\n\r\n" + std::string(100, 'x')); return;
+      case Fault::CutWithoutLength: sendText(c, ok + "\r\n" + body_.substr(0, body_.size() / 2)); return;
       case Fault::Huge: {
         if (!sendText(c, ok + "Content-Length: " + std::to_string(kHugeBytes) + "\r\n\r\n")) return;
         const std::string chunk(64 * 1024, 'x');

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/temp_folder.h"
 #include "fault_server.h"
 #include "platform/core/component.h"
 #include "platform/core/data_paths.h"
@@ -25,7 +26,6 @@
 #include "platform/media/png_codec.h"
 #include "platform/media/texture.h"
 #include "platform/net/web_client.h"
-#include "../support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using hardening::Fault;
@@ -59,8 +59,7 @@ struct PictureDownload : platform::Component {
       platform::MediaStatus decoded = texture.loadImage(request.bytes());
       error = decoded ? paths().writePersistentFile(cacheName, request.bytes()) : decoded.error();
     } else {
-      auto job = platform::GifDecoder::decodeAsync(world().system<platform::MediaSystem>().worker(),
-                                                   request.bytes());
+      auto job = platform::GifDecoder::decodeAsync(world().system<platform::MediaSystem>().worker(), request.bytes());
       co_await platform::until([&job] { return job.isDone(); });
       error = job.ok() ? cacheFrames(job.value()) : job.error();
     }
@@ -194,7 +193,8 @@ TEST(PictureDownloadFaults, EveryServerFaultEndsTheDownloadAndCachesNothing) {
           cached = {"com.studio.racer.png"};
           EXPECT_EQ(readBytes(fs::path(folder.path()) / cached[0]), picture);
         } else {
-          for (size_t i = 0; i < gifFrameCount; ++i) cached.push_back("com.studio.racer_gif_" + std::to_string(i) + ".png");
+          for (size_t i = 0; i < gifFrameCount; ++i)
+            cached.push_back("com.studio.racer_gif_" + std::to_string(i) + ".png");
           std::sort(cached.begin(), cached.end());
         }
         EXPECT_EQ(folder.names(), cached);

@@ -25,8 +25,8 @@ class TempAssets {
     for (char& c : test) {
       if (c == '/') c = '_';  // parameterised tests are named "Name/0"
     }
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + test);
+    dir_ =
+        std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     for (std::string_view folder : folders) std::filesystem::create_directories(dir_ / folder);
@@ -54,9 +54,8 @@ class TempAssets {
   // Writes `objects` (the JSON list of a scene's objects) as the scene file `file`, makes a new
   // World on this folder whose build list is that one scene under `name`, with its log captured,
   // and loads the scene; false on a load error.
-  bool loadOnlyScene(std::unique_ptr<platform::World>& world, const std::string& name,
-                     const std::string& file, const std::string& objects,
-                     nlohmann::json settings = nlohmann::json::object()) const {
+  bool loadOnlyScene(std::unique_ptr<platform::World>& world, const std::string& name, const std::string& file,
+                     const std::string& objects, nlohmann::json settings = nlohmann::json::object()) const {
     write(file, "{\"objects\": " + objects + "}");
     platform::WorldOptions o = options();
     o.readBuildList = false;

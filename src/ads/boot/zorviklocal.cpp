@@ -272,9 +272,7 @@ void Zorviklocal::startupAds() {
   platform::analyticsEvent(world(), "Consent Check");
 }
 
-void Zorviklocal::changeid() {
-  world().system<platform::Services>().facebook().setAppId(AdIDs::FBAnalyticID->str());
-}
+void Zorviklocal::changeid() { world().system<platform::Services>().facebook().setAppId(AdIDs::FBAnalyticID->str()); }
 
 void Zorviklocal::setnextscentimer(float seconds) { scenetime += seconds; }
 

@@ -117,8 +117,7 @@ class Element {
     if (auto v = opt(a)) return *v;
     if (auto v = opt(b)) return *v;
     error(ConfigIssue::Kind::MissingRequired, b,
-          std::string("IDs element lacks both \"") + a + "\" and its fallback, the required attribute \"" +
-              b + "\"");
+          std::string("IDs element lacks both \"") + a + "\" and its fallback, the required attribute \"" + b + "\"");
     return {};
   }
   // Flag rule: true when the value holds a "t" or "T"; `missing` when there is no attribute.
@@ -149,7 +148,8 @@ class Element {
 
  private:
   void record(ConfigIssue::Kind kind, const char* attribute, const std::string& what) {
-    int line = lines_.attributeLine(node_.offset < 0 ? 0 : static_cast<size_t>(node_.offset), attribute ? attribute : "");
+    int line =
+        lines_.attributeLine(node_.offset < 0 ? 0 : static_cast<size_t>(node_.offset), attribute ? attribute : "");
     if (kind == ConfigIssue::Kind::MissingRequired) {
       line = lines_.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, node_.offset)));
     }
@@ -200,11 +200,11 @@ void filterUrls(Element& e, std::initializer_list<const char*> attributes, std::
 }
 
 constexpr const char* kHouseAdUrls[] = {
-    "PackageA", "PackageB", "PackageC", "PackageD", "PackageE", "PackageF", "PackageG", "PackageH",
-    "PackageI", "PackageJ", "GICONUR", "GICONUR_A", "GICONUR_B", "GICONUR_C", "GICONUR_D", "GICONUR_E",
-    "GICONUR_F", "GICONUR_G", "GICONUR_H", "GICONUR_I", "FullInsterUR_A", "FullInsterUR_B", "FullInsterUR_C",
-    "FullInsterUR_D", "FullInsterUR_E", "FullInsterUR_F", "FullInsterUR_G", "FullInsterUR_H", "FullInsterUR_I",
-    "FullInsterUR_J"};
+    "PackageA",       "PackageB",       "PackageC",       "PackageD",       "PackageE",       "PackageF",
+    "PackageG",       "PackageH",       "PackageI",       "PackageJ",       "GICONUR",        "GICONUR_A",
+    "GICONUR_B",      "GICONUR_C",      "GICONUR_D",      "GICONUR_E",      "GICONUR_F",      "GICONUR_G",
+    "GICONUR_H",      "GICONUR_I",      "FullInsterUR_A", "FullInsterUR_B", "FullInsterUR_C", "FullInsterUR_D",
+    "FullInsterUR_E", "FullInsterUR_F", "FullInsterUR_G", "FullInsterUR_H", "FullInsterUR_I", "FullInsterUR_J"};
 
 // Lint only: a house-ad URL from which no package id can be taken is silently left out by the
 // game, which is rarely what the maker meant.
@@ -231,7 +231,8 @@ void readOrderLists(Element& e) {
       std::string piece = order.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
       if (!AdNetworkKeys::isRecognised(list.mp_id, piece)) {
         e.warn(ConfigIssue::Kind::UnknownOrderKey, attr,
-               std::string("\"") + attr + "\": network key \"" + piece + "\" is not one the dispatcher recognises; it is skipped");
+               std::string("\"") + attr + "\": network key \"" + piece +
+                   "\" is not one the dispatcher recognises; it is skipped");
       }
       if (comma == std::string::npos) break;
       start = comma + 1;
@@ -356,9 +357,8 @@ void readIdentifiers(Element& e, XML kind) {
 }
 
 platform::RunStatic<ConfigText>* const kPackages[10] = {
-    &ZorvikAds::PackageA, &ZorvikAds::PackageB, &ZorvikAds::PackageC, &ZorvikAds::PackageD,
-    &ZorvikAds::PackageE, &ZorvikAds::PackageF, &ZorvikAds::PackageG, &ZorvikAds::PackageH,
-    &ZorvikAds::PackageI, &ZorvikAds::PackageJ};
+    &ZorvikAds::PackageA, &ZorvikAds::PackageB, &ZorvikAds::PackageC, &ZorvikAds::PackageD, &ZorvikAds::PackageE,
+    &ZorvikAds::PackageF, &ZorvikAds::PackageG, &ZorvikAds::PackageH, &ZorvikAds::PackageI, &ZorvikAds::PackageJ};
 const char* const kPackageNames[10] = {"PackageA", "PackageB", "PackageC", "PackageD", "PackageE",
                                        "PackageF", "PackageG", "PackageH", "PackageI", "PackageJ"};
 
@@ -366,17 +366,20 @@ void readHouseAds(Element& e) {
   readPopupList(e, AdIDs::NativePopupCount, AdIDs::NativeGameName, AdIDs::NativeURL);
   for (int i = 0; i < 10; ++i) *kPackages[i] = e.req(kPackageNames[i]);
   ZorvikAds::arlistgif->clear();
-  filterUrls(e, {"GICONUR", "GICONUR_A", "GICONUR_B", "GICONUR_C", "GICONUR_D", "GICONUR_E", "GICONUR_F",
-                 "GICONUR_G", "GICONUR_H", "GICONUR_I"},
+  filterUrls(e,
+             {"GICONUR", "GICONUR_A", "GICONUR_B", "GICONUR_C", "GICONUR_D", "GICONUR_E", "GICONUR_F", "GICONUR_G",
+              "GICONUR_H", "GICONUR_I"},
              ZorvikAds::arlistgif);
   ZorvikAds::arlistfullinster->clear();
-  filterUrls(e, {"FullInsterUR_A", "FullInsterUR_B", "FullInsterUR_C", "FullInsterUR_D", "FullInsterUR_E",
-                 "FullInsterUR_F", "FullInsterUR_G", "FullInsterUR_H", "FullInsterUR_I", "FullInsterUR_J"},
+  filterUrls(e,
+             {"FullInsterUR_A", "FullInsterUR_B", "FullInsterUR_C", "FullInsterUR_D", "FullInsterUR_E",
+              "FullInsterUR_F", "FullInsterUR_G", "FullInsterUR_H", "FullInsterUR_I", "FullInsterUR_J"},
              ZorvikAds::arlistfullinster);
   if (ConfigContext::environment->android) {
     ZorvikAds::arlist->clear();
-    filterUrls(e, {"PackageA", "PackageB", "PackageC", "PackageD", "PackageE", "PackageF", "PackageG", "PackageH",
-                   "PackageI", "PackageJ"},
+    filterUrls(e,
+               {"PackageA", "PackageB", "PackageC", "PackageD", "PackageE", "PackageF", "PackageG", "PackageH",
+                "PackageI", "PackageJ"},
                ZorvikAds::arlist);
   } else {
     for (int i = 0; i < 10; ++i) (*ZorvikAds::arrpackages)[static_cast<size_t>(i)] = **kPackages[i];
@@ -470,12 +473,11 @@ bool ConfigDocumentParser::parse(std::string_view text) {
       case Fault::DocumentType:
         return notWellFormed(lines.lineOf(static_cast<size_t>(std::max<ptrdiff_t>(0, doc.faultOffset()))),
                              "document type declarations are not accepted");
-      case Fault::RootCount:
-        return notWellFormed(0, "not well-formed XML: more than one root element");
+      case Fault::RootCount: return notWellFormed(0, "not well-formed XML: more than one root element");
       case Fault::DuplicateAttribute:
-        return notWellFormed(0, "not well-formed XML: attribute \"" + doc.faultText() + "\" appears twice in one element");
-      case Fault::None:
-        break;
+        return notWellFormed(0,
+                             "not well-formed XML: attribute \"" + doc.faultText() + "\" appears twice in one element");
+      case Fault::None: break;
     }
   }
 

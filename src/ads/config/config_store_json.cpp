@@ -14,8 +14,8 @@ namespace {
 
 template <class T>
 using F = platform::RunStatic<T>*;
-using FieldPtr = std::variant<F<bool>, F<int32_t>, F<ConfigText>, F<std::array<ConfigText, 10>>,
-                              F<std::vector<std::string>>>;
+using FieldPtr =
+    std::variant<F<bool>, F<int32_t>, F<ConfigText>, F<std::array<ConfigText, 10>>, F<std::vector<std::string>>>;
 struct Field {
   const char* name;
   FieldPtr ptr;
@@ -141,21 +141,67 @@ const std::vector<Field>& adIdsFields() {
   return fields;
 }
 
-#define Z(name) {#name, &ZorvikAds::name}
+#define Z(name) \
+  { #name, &ZorvikAds::name }
 const std::vector<Field>& zorvikFields() {
   static const std::vector<Field> fields = {
-      Z(Ad_RoundRobin), Z(BannerAd_RoundRobin), Z(VideoAd_RoundRobin), Z(AdmobFill), Z(AdmobBigBanner),
-      Z(AdmobBigBannerSplash), Z(AdmobBigBannerLoading), Z(AdmobBigBannerPanel), Z(FBloadingFill),
-      Z(FBpanelFill), Z(FBSplashFill), Z(FBLevelFill), Z(FBPauseFill), Z(FBSucessFill), Z(FBFailFill),
-      Z(FBExitFill), Z(FBClickFill), Z(FBClickFillAdjustSplash), Z(FBClickFillAdjustPanal),
-      Z(FBClickFillAdjustLoading), Z(FBDelayFill), Z(FBDelayLoadingFill), Z(FBDelayPanelFill),
-      Z(FBBtnInteractableFill), Z(FbNativeRepeat), Z(AD_DailyRewardFlag), Z(RatePanelMainD),
-      Z(AD_WellcomeRewardFlag), Z(AD_FullScreenHomeFlag), Z(AD_NativePopupFlag), Z(NativeLocalFlag),
-      Z(AD_DisableStartApp), Z(isBackFilledEnabled), Z(PackageA), Z(PackageB), Z(PackageC), Z(PackageD),
-      Z(PackageE), Z(PackageF), Z(PackageG), Z(PackageH), Z(PackageI), Z(PackageJ), Z(arrpackages),
-      Z(arlist), Z(arlistgif), Z(arlistfullinster), Z(CrossPromoPackages), Z(UR), Z(AUR),
-      Z(isadIDS_loadcounter), Z(zorvikAdsSdk_initialized), Z(HaltEverything), Z(packageName), Z(dataObj),
-      Z(isDataRead), Z(Current_ScreenOrientation),
+      Z(Ad_RoundRobin),
+      Z(BannerAd_RoundRobin),
+      Z(VideoAd_RoundRobin),
+      Z(AdmobFill),
+      Z(AdmobBigBanner),
+      Z(AdmobBigBannerSplash),
+      Z(AdmobBigBannerLoading),
+      Z(AdmobBigBannerPanel),
+      Z(FBloadingFill),
+      Z(FBpanelFill),
+      Z(FBSplashFill),
+      Z(FBLevelFill),
+      Z(FBPauseFill),
+      Z(FBSucessFill),
+      Z(FBFailFill),
+      Z(FBExitFill),
+      Z(FBClickFill),
+      Z(FBClickFillAdjustSplash),
+      Z(FBClickFillAdjustPanal),
+      Z(FBClickFillAdjustLoading),
+      Z(FBDelayFill),
+      Z(FBDelayLoadingFill),
+      Z(FBDelayPanelFill),
+      Z(FBBtnInteractableFill),
+      Z(FbNativeRepeat),
+      Z(AD_DailyRewardFlag),
+      Z(RatePanelMainD),
+      Z(AD_WellcomeRewardFlag),
+      Z(AD_FullScreenHomeFlag),
+      Z(AD_NativePopupFlag),
+      Z(NativeLocalFlag),
+      Z(AD_DisableStartApp),
+      Z(isBackFilledEnabled),
+      Z(PackageA),
+      Z(PackageB),
+      Z(PackageC),
+      Z(PackageD),
+      Z(PackageE),
+      Z(PackageF),
+      Z(PackageG),
+      Z(PackageH),
+      Z(PackageI),
+      Z(PackageJ),
+      Z(arrpackages),
+      Z(arlist),
+      Z(arlistgif),
+      Z(arlistfullinster),
+      Z(CrossPromoPackages),
+      Z(UR),
+      Z(AUR),
+      Z(isadIDS_loadcounter),
+      Z(zorvikAdsSdk_initialized),
+      Z(HaltEverything),
+      Z(packageName),
+      Z(dataObj),
+      Z(isDataRead),
+      Z(Current_ScreenOrientation),
   };
   return fields;
 }
@@ -219,7 +265,8 @@ std::optional<std::string> ConfigStoreJson::set(std::string_view dottedName, con
     if (record != r.name) continue;
     for (const auto& f : r.fields()) {
       if (field != f.name) continue;
-      if (auto error = fromJson(f.ptr, value)) return "configuration field \"" + std::string(dottedName) + "\": " + *error;
+      if (auto error = fromJson(f.ptr, value))
+        return "configuration field \"" + std::string(dottedName) + "\": " + *error;
       return std::nullopt;
     }
   }

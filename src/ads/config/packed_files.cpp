@@ -2,8 +2,8 @@
 
 #include "ads/config/a_game_utils.h"
 #include "ads/config/config_environment.h"
-#include "ads/config/zorvik_ads.h"
 #include "ads/config/string_cipher.h"
+#include "ads/config/zorvik_ads.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
 #include "platform/media/sprite.h"

@@ -54,11 +54,10 @@ constexpr Tables makeTables() {
   }
   for (int x = 0; x < 256; ++x) {
     uint8_t s = t.sbox[x];
-    uint32_t e = uint32_t{gmul(s, 2)} | (uint32_t{s} << 8) | (uint32_t{s} << 16) |
-                 (uint32_t{gmul(s, 3)} << 24);
+    uint32_t e = uint32_t{gmul(s, 2)} | (uint32_t{s} << 8) | (uint32_t{s} << 16) | (uint32_t{gmul(s, 3)} << 24);
     uint8_t si = t.inv[x];
-    uint32_t d = uint32_t{gmul(si, 14)} | (uint32_t{gmul(si, 9)} << 8) |
-                 (uint32_t{gmul(si, 13)} << 16) | (uint32_t{gmul(si, 11)} << 24);
+    uint32_t d = uint32_t{gmul(si, 14)} | (uint32_t{gmul(si, 9)} << 8) | (uint32_t{gmul(si, 13)} << 16) |
+                 (uint32_t{gmul(si, 11)} << 24);
     for (int k = 0; k < 4; ++k) {
       t.te[k][x] = rotl(e, 8 * k);
       t.td[k][x] = rotl(d, 8 * k);
@@ -85,8 +84,8 @@ inline uint32_t subWord(uint32_t w) {
 }
 inline uint32_t invMixColumn(uint32_t w) {
   // InvMixColumns of one column = Td applied to the S-box image of each byte.
-  return kT.td[0][kT.sbox[w & 0xff]] ^ kT.td[1][kT.sbox[(w >> 8) & 0xff]] ^
-         kT.td[2][kT.sbox[(w >> 16) & 0xff]] ^ kT.td[3][kT.sbox[w >> 24]];
+  return kT.td[0][kT.sbox[w & 0xff]] ^ kT.td[1][kT.sbox[(w >> 8) & 0xff]] ^ kT.td[2][kT.sbox[(w >> 16) & 0xff]] ^
+         kT.td[3][kT.sbox[w >> 24]];
 }
 inline uint32_t b0(uint32_t w) { return w & 0xff; }
 inline uint32_t b1(uint32_t w) { return (w >> 8) & 0xff; }
@@ -141,8 +140,7 @@ void Rijndael256::encryptBlock(const uint8_t* in, uint8_t* out) const {
   rk += 8;
   for (int c = 0; c < 8; ++c) {
     uint32_t w = uint32_t{kT.sbox[b0(s[c])]} | (uint32_t{kT.sbox[b1(s[(c + kC1) & 7])]} << 8) |
-                 (uint32_t{kT.sbox[b2(s[(c + kC2) & 7])]} << 16) |
-                 (uint32_t{kT.sbox[b3(s[(c + kC3) & 7])]} << 24);
+                 (uint32_t{kT.sbox[b2(s[(c + kC2) & 7])]} << 16) | (uint32_t{kT.sbox[b3(s[(c + kC3) & 7])]} << 24);
     store(out + 4 * c, w ^ rk[c]);
   }
 }
@@ -154,8 +152,8 @@ void Rijndael256::decryptBlock(const uint8_t* in, uint8_t* out) const {
   for (int r = 1; r < kRounds; ++r) {
     rk += 8;
     for (int c = 0; c < 8; ++c) {
-      t[c] = kT.td[0][b0(s[c])] ^ kT.td[1][b1(s[(c + 8 - kC1) & 7])] ^
-             kT.td[2][b2(s[(c + 8 - kC2) & 7])] ^ kT.td[3][b3(s[(c + 8 - kC3) & 7])] ^ rk[c];
+      t[c] = kT.td[0][b0(s[c])] ^ kT.td[1][b1(s[(c + 8 - kC1) & 7])] ^ kT.td[2][b2(s[(c + 8 - kC2) & 7])] ^
+             kT.td[3][b3(s[(c + 8 - kC3) & 7])] ^ rk[c];
     }
     std::memcpy(s, t, sizeof(s));
   }

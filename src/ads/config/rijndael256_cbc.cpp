@@ -8,8 +8,7 @@ namespace {
 constexpr size_t kBlock = Rijndael256::kBlockSize;
 }
 
-std::vector<uint8_t> Rijndael256Cbc::encrypt(const Rijndael256& cipher, Iv iv,
-                                             std::span<const uint8_t> plain) {
+std::vector<uint8_t> Rijndael256Cbc::encrypt(const Rijndael256& cipher, Iv iv, std::span<const uint8_t> plain) {
   size_t pad = kBlock - plain.size() % kBlock;  // 1..32: a full block when already aligned
   std::vector<uint8_t> out(plain.size() + pad);
   std::memcpy(out.data(), plain.data(), plain.size());

@@ -20,10 +20,9 @@ using Key = std::array<uint8_t, Rijndael256::kKeySize>;
 
 // False only when OpenSSL itself fails.
 bool deriveKey(std::string_view passPhrase, std::span<const uint8_t> salt, Key& key) {
-  return PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()),
-                                salt.data(), static_cast<int>(salt.size()),
-                                StringCipher::DerivationIterations, static_cast<int>(key.size()),
-                                key.data()) == 1;
+  return PKCS5_PBKDF2_HMAC_SHA1(passPhrase.data(), static_cast<int>(passPhrase.size()), salt.data(),
+                                static_cast<int>(salt.size()), StringCipher::DerivationIterations,
+                                static_cast<int>(key.size()), key.data()) == 1;
 }
 
 struct KeyWipe {
@@ -34,15 +33,13 @@ struct KeyWipe {
 }  // namespace
 
 std::string StringCipher::encryptWith(std::string_view plainText, std::string_view passPhrase,
-                                      std::span<const uint8_t, kSaltSize> salt,
-                                      std::span<const uint8_t, kIvSize> iv) {
+                                      std::span<const uint8_t, kSaltSize> salt, std::span<const uint8_t, kIvSize> iv) {
   Key key;
   KeyWipe wipe{key};
   if (!deriveKey(passPhrase, salt, key)) throw std::runtime_error("key derivation failed");
   Rijndael256 cipher(key);
-  auto body = Rijndael256Cbc::encrypt(
-      cipher, iv,
-      std::span(reinterpret_cast<const uint8_t*>(plainText.data()), plainText.size()));
+  auto body = Rijndael256Cbc::encrypt(cipher, iv,
+                                      std::span(reinterpret_cast<const uint8_t*>(plainText.data()), plainText.size()));
   std::vector<uint8_t> all;
   all.reserve(kSaltSize + kIvSize + body.size());
   all.insert(all.end(), salt.begin(), salt.end());
@@ -56,8 +53,7 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
   if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
     throw std::runtime_error("no random bytes from the system's random source");
   }
-  return encryptWith(plainText, passPhrase, std::span(random).first<kSaltSize>(),
-                     std::span(random).last<kIvSize>());
+  return encryptWith(plainText, passPhrase, std::span(random).first<kSaltSize>(), std::span(random).last<kIvSize>());
 }
 
 std::string StringCipher::Decrypt(std::string_view cipherText, std::string_view passPhrase) {

@@ -29,8 +29,7 @@ class StringCipher {
 
   // Encrypt with the given salt and IV (reproducible output for tests and tools).
   static std::string encryptWith(std::string_view plainText, std::string_view passPhrase,
-                                 std::span<const uint8_t, kSaltSize> salt,
-                                 std::span<const uint8_t, kIvSize> iv);
+                                 std::span<const uint8_t, kSaltSize> salt, std::span<const uint8_t, kIvSize> iv);
 };
 
 }  // namespace MxtAdSdk

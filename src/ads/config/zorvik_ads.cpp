@@ -8,10 +8,10 @@
 #include "ads/config/config_environment.h"
 #include "ads/config/utils_mxt_sdk.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/net/reachability.h"
 #include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
-#include "platform/core/world_options.h"
 
 namespace MxtAdSdk {
 
@@ -51,14 +51,17 @@ void ZorvikAds::InitializeAllAdNetworks() {
 
 void ZorvikAds::setdata_orderstring(int32_t mp_id, std::string_view order) {
   auto& entries = ni->idnetowrk.adnetwork;
-  entries.erase(std::remove_if(entries.begin(), entries.end(), [mp_id](const ADNetwork& n) { return n.mp_id == mp_id; }),
-                entries.end());
+  entries.erase(
+      std::remove_if(entries.begin(), entries.end(), [mp_id](const ADNetwork& n) { return n.mp_id == mp_id; }),
+      entries.end());
   int32_t k = 0;
   size_t start = 0;
   while (true) {
     size_t comma = order.find(',', start);
-    ni->addata(mp_id, std::string(order.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)),
-               k++);
+    ni->addata(
+        mp_id,
+        std::string(order.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)),
+        k++);
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }

@@ -3,8 +3,8 @@
 // entry points and the hand-over of fetched documents. Everything here starts over with every
 // run; only the preference "StartAppID" outlives it.
 #include <array>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -115,8 +115,7 @@ struct ZorvikAds {
   // Start-up call: decides whether the network is there and fetches the document of the
   // current kind through the handler.
   static void setConfig(bool debugMode, std::string_view mpackageName, std::string_view AppName,
-                        std::string_view AppBundleVersion,
-                        const std::shared_ptr<NetworkHandler>& networkHandObj,
+                        std::string_view AppBundleVersion, const std::shared_ptr<NetworkHandler>& networkHandObj,
                         int32_t screen_Orientation);
   // The fetch result: the encrypted text, or none when the fetch failed.
   static void init(const std::optional<std::string>& data);

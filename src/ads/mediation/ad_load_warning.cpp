@@ -2,9 +2,9 @@
 
 #include "ads/mediation/ad_calling.h"
 #include "ads/mediation/ads_main_manager_controller.h"
+#include "platform/core/prefab.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/core/prefab.h"
 
 namespace MxtAdSdk {
 

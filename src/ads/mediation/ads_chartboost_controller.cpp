@@ -75,7 +75,8 @@ void AdsChartboostController::casheinstertital(platform::World&) {
 using MxtAdSdk::AdsChartboostController;
 REGISTER_COMPONENT(AdsChartboostController, platform::Component) {
   t.operation("cacherewardedvideo", &AdsChartboostController::cacherewardedvideo)
-      .operation("casheinstertital", static_cast<void (AdsChartboostController::*)()>(&AdsChartboostController::casheinstertital))
+      .operation("casheinstertital",
+                 static_cast<void (AdsChartboostController::*)()>(&AdsChartboostController::casheinstertital))
       .operation("showinstertitial", &AdsChartboostController::showinstertitial)
       .operation("showrewardedvideo", &AdsChartboostController::showrewardedvideo);
 }

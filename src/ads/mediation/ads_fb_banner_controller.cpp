@@ -37,8 +37,9 @@ void AdsFB_BannerController::onDestroy() { adView.clear(dispose); }
 
 void AdsFB_BannerController::LoadBanner() {
   // A view made earlier is disposed, so that no banner is left on screen without an owner.
-  adView.replace(world().system<platform::Services>().audienceNetwork().createAdView(AdIDs::FBBannerID->str(), kBannerHeight),
-                 dispose);
+  adView.replace(
+      world().system<platform::Services>().audienceNetwork().createAdView(AdIDs::FBBannerID->str(), kBannerHeight),
+      dispose);
   auto& v = *adView;
   v.registerOwner(gameObject().name());
   v.onLoaded = [this] {

@@ -40,9 +40,17 @@ void AdsFBInterstitialController::loadinterstitial() {
   }
   IdLadder ladder{check1, check2};
   switch (*fb_idSelector) {
-    case 2: interID = ladder.pick(AdIDs::FBInterPanel_CustomID->str(), AdIDs::FBInterPanelID->str(), AdIDs::FBInterPanel_AllID->str()); break;
-    case 1: interID = ladder.pick(AdIDs::FBInterExit_CustomID->str(), AdIDs::FBInterExitID->str(), AdIDs::FBInterExit_AllID->str()); break;
-    default: interID = ladder.pick(AdIDs::FBInter_CustomID->str(), AdIDs::FBInterID->str(), AdIDs::FBInter_AllID->str()); break;
+    case 2:
+      interID = ladder.pick(AdIDs::FBInterPanel_CustomID->str(), AdIDs::FBInterPanelID->str(),
+                            AdIDs::FBInterPanel_AllID->str());
+      break;
+    case 1:
+      interID =
+          ladder.pick(AdIDs::FBInterExit_CustomID->str(), AdIDs::FBInterExitID->str(), AdIDs::FBInterExit_AllID->str());
+      break;
+    default:
+      interID = ladder.pick(AdIDs::FBInter_CustomID->str(), AdIDs::FBInterID->str(), AdIDs::FBInter_AllID->str());
+      break;
   }
   interstitialAd.replace(world().system<platform::Services>().audienceNetwork().createInterstitialAd(interID), dispose);
   auto& ad = *interstitialAd;
@@ -88,7 +96,8 @@ REGISTER_COMPONENT(AdsFBInterstitialController, platform::Component) {
       .field("check1", &AdsFBInterstitialController::check1)
       .field("check2", &AdsFBInterstitialController::check2)
       .field("interID", &AdsFBInterstitialController::interID)
-      .operation("LoadInterstitial", static_cast<void (AdsFBInterstitialController::*)()>(&AdsFBInterstitialController::LoadInterstitial))
+      .operation("LoadInterstitial",
+                 static_cast<void (AdsFBInterstitialController::*)()>(&AdsFBInterstitialController::LoadInterstitial))
       .operation("loadinterstitial", &AdsFBInterstitialController::loadinterstitial)
       .operation("ShowInterstitial", &AdsFBInterstitialController::ShowInterstitial);
 }

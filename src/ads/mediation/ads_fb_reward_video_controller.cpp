@@ -32,8 +32,10 @@ void AdsFB_RewardVideoController::LoadRewardedVideo() {
 }
 
 void AdsFB_RewardVideoController::loadrewardedvideo() {
-  interID = IdLadder{check1, check2}.pick(AdIDs::FBVideoID_Custom->str(), AdIDs::FBVideoID->str(), AdIDs::FBVideoID_All->str());
-  rewardedVideoAd.replace(world().system<platform::Services>().audienceNetwork().createRewardedVideoAd(interID), dispose);
+  interID = IdLadder{check1, check2}.pick(AdIDs::FBVideoID_Custom->str(), AdIDs::FBVideoID->str(),
+                                          AdIDs::FBVideoID_All->str());
+  rewardedVideoAd.replace(world().system<platform::Services>().audienceNetwork().createRewardedVideoAd(interID),
+                          dispose);
   auto& ad = *rewardedVideoAd;
   ad.registerOwner(gameObject().name());
   ad.onLoaded = [this] {

@@ -99,8 +99,8 @@ namespace {
 struct InterstitialEvents {
   const char *admob, *fb, *unity, *chartboost, *ironsource, *applovin, *startapp, *homead;
 };
-constexpr InterstitialEvents kWalkEvents = {"ADShow Admob",      "ADShow Facebook",    "ADShow UnityAD",
-                                            "ADShow Chartboost", "ADShow ironsource",  "ADShow Aplovin",
+constexpr InterstitialEvents kWalkEvents = {"ADShow Admob",      "ADShow Facebook",   "ADShow UnityAD",
+                                            "ADShow Chartboost", "ADShow ironsource", "ADShow Aplovin",
                                             "ADShow StartApp",   "ADShow fullscreen"};
 constexpr InterstitialEvents kRoundRobinEvents = {"ADShow Admob",       "ADShow Facebook",    "ADShow UnityAD",
                                                   "Chartboost Ad show", "ironSource Ad show", "aplovin Ad show",
@@ -216,8 +216,10 @@ void AdsMainManagerController::showHouseAd() {
 
 bool AdsMainManagerController::roundRobinSlot(AdType type, int slot) {
   // EXIT rotates without AdMob: its slot 1 is empty.
-  static constexpr const char* kPlay[8] = {"fb", "unityad", "admob", "chartboost", "ironsource", "applovin", "startapp", "homead"};
-  static constexpr const char* kExit[8] = {"fb", nullptr, "unityad", "chartboost", "ironsource", "applovin", "startapp", "homead"};
+  static constexpr const char* kPlay[8] = {"fb",         "unityad",  "admob",    "chartboost",
+                                           "ironsource", "applovin", "startapp", "homead"};
+  static constexpr const char* kExit[8] = {"fb",         nullptr,    "unityad",  "chartboost",
+                                           "ironsource", "applovin", "startapp", "homead"};
   const char* key = (type == AdType::EXIT ? kExit : kPlay)[slot];
   return key && interstitialStep(key, StepMode::RoundRobin) == Step::Shown;
 }
@@ -515,8 +517,8 @@ void AdsMainManagerController::Request_RewardedVideoAd() {
   bool unityReady = u && u->is_unityrewardvideo_Available();
   bool admobReady = a && a->check_VideoAdmob;
   bool ironReady = services.ironSource().isRewardedVideoAvailable();
-  log(std::string("fb-") + boolText(fbReady) + "Un-" + boolText(unityReady) + "St-" + boolText(s && s->is_videoAvailble) +
-      "Ad-" + boolText(admobReady) + "Mp-irs" + boolText(ironReady));
+  log(std::string("fb-") + boolText(fbReady) + "Un-" + boolText(unityReady) + "St-" +
+      boolText(s && s->is_videoAvailble) + "Ad-" + boolText(admobReady) + "Mp-irs" + boolText(ironReady));
   if (fbReady) return;
   if (f) {
     f->check1 = f->check2 = false;

@@ -68,8 +68,8 @@ void AdsManagerMainMenu::onDestroy() {
 void AdsManagerMainMenu::Request_AdmobInterestitial() {
   if (!admobFill() || check_interestitialAdmob) return;
   IdLadder ladder{check1, check2};
-  const std::string& id = ladder.pick(AdIDs::AdmobInter_CustomID->str(), AdIDs::AdmobInter_HighID->str(),
-                                      AdIDs::AdmobInterID->str());
+  const std::string& id =
+      ladder.pick(AdIDs::AdmobInter_CustomID->str(), AdIDs::AdmobInter_HighID->str(), AdIDs::AdmobInterID->str());
   InterstitialView.replace(sdk().createInterstitial(id), destroyInterstitial);
   auto& view = *InterstitialView;
   view.onAdLoaded = [this] {
@@ -142,7 +142,7 @@ bool AdsManagerMainMenu::getisrewardvideoavailable() { return rewardBasedVideo &
 // Banners.
 
 std::unique_ptr<AdMobSdk::BannerView> AdsManagerMainMenu::makeBanner(const std::string& adUnit, AdMobSdk::AdSize size,
-                                                                      AdMobSdk::AdPosition position) {
+                                                                     AdMobSdk::AdPosition position) {
   return sdk().createBannerView(adUnit, size, position);
 }
 
@@ -302,17 +302,20 @@ REGISTER_COMPONENT(AdsManagerMainMenu, platform::Component) {
       .field("check1", &AdsManagerMainMenu::check1)
       .field("check2", &AdsManagerMainMenu::check2)
       .operation("Request_AdmobInterestitial", &AdsManagerMainMenu::Request_AdmobInterestitial)
-      .operation("request_interestitial", static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::request_interestitial))
+      .operation("request_interestitial",
+                 static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::request_interestitial))
       .operation("show_interestitial", &AdsManagerMainMenu::show_interestitial)
       .operation("request_rewardvideo", &AdsManagerMainMenu::request_rewardvideo)
       .operation("showrewardvideo", &AdsManagerMainMenu::showrewardvideo)
       .operation("request_normal_banner", &AdsManagerMainMenu::request_normal_banner)
       .operation("show_normal_banner", &AdsManagerMainMenu::show_normal_banner)
       .operation("hide_normal_banner", &AdsManagerMainMenu::hide_normal_banner)
-      .operation("request_smart_banner", static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::request_smart_banner))
+      .operation("request_smart_banner",
+                 static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::request_smart_banner))
       .operation("showsmartbanner", &AdsManagerMainMenu::showsmartbanner)
       .operation("hidebanner", static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::hidebanner))
-      .operation("request_Big_banner", static_cast<void (AdsManagerMainMenu::*)(std::string)>(&AdsManagerMainMenu::request_Big_banner))
+      .operation("request_Big_banner",
+                 static_cast<void (AdsManagerMainMenu::*)(std::string)>(&AdsManagerMainMenu::request_Big_banner))
       .operation("show_Big_banner", static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::show_Big_banner))
       .operation("hide_Big_banner", static_cast<void (AdsManagerMainMenu::*)()>(&AdsManagerMainMenu::hide_Big_banner));
 }

@@ -31,7 +31,8 @@ void AdsStart::levelload() {
 }
 
 std::string AdsStart::GetProductName(std::string getstringname) {
-  if (getstringname.find('/') == std::string::npos || getstringname.find('.') == std::string::npos) return getstringname;
+  if (getstringname.find('/') == std::string::npos || getstringname.find('.') == std::string::npos)
+    return getstringname;
   std::string last = getstringname.substr(getstringname.rfind('/') + 1);
   size_t dot = last.rfind('.');
   size_t after = dot == std::string::npos ? 0 : dot + 1;
@@ -43,15 +44,16 @@ void AdsStart::printpackages() {
   std::string package = ZorvikAds::getaddsurlpackage().str();
   log("print" + package);
   show(package);
-  world().system<platform::Services>().urlOpener().openUrl(storeHost + "/store/apps/details?id=" + GetProductName(package));
+  world().system<platform::Services>().urlOpener().openUrl(storeHost +
+                                                           "/store/apps/details?id=" + GetProductName(package));
 }
 
 void AdsStart::get_bundleindetifier() { show(AGameUtils::PACKAGE_NAME->str()); }
 
 void AdsStart::get_domainname() {
   show(AGameUtils::MORE_APPS_DN->str());
-  world().system<platform::Services>().urlOpener().openUrl(storeHost + "/store/apps/developer?id=" +
-                                                             AGameUtils::MORE_APPS_DN->str());
+  world().system<platform::Services>().urlOpener().openUrl(
+      storeHost + "/store/apps/developer?id=" + AGameUtils::MORE_APPS_DN->str());
 }
 
 void AdsStart::get_siteurl() { show(ZorvikAds::UR->str()); }

@@ -147,7 +147,8 @@ REGISTER_COMPONENT(AdsStartappAdController, platform::Component) {
   t.field("is_interstAvailable", &AdsStartappAdController::is_interstAvailable)
       .field("is_videoAvailble", &AdsStartappAdController::is_videoAvailble)
       .field("is_videocomplete", &AdsStartappAdController::is_videocomplete)
-      .operation("request_interstad", static_cast<void (AdsStartappAdController::*)()>(&AdsStartappAdController::request_interstad))
+      .operation("request_interstad",
+                 static_cast<void (AdsStartappAdController::*)()>(&AdsStartappAdController::request_interstad))
       .operation("show_interestitialad", &AdsStartappAdController::show_interestitialad)
       .operation("request_rewardvideoad", &AdsStartappAdController::request_rewardvideoad)
       .operation("show_rewardad", &AdsStartappAdController::show_rewardad);

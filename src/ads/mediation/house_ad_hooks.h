@@ -47,7 +47,9 @@ struct HouseAdHooks {
   static const HouseAdHooks& installed() { return current(); }
 
   // The queries; false when the hook is not installed.
-  static bool isFullScreenFirstAvailable(platform::World& world) { return ask(&HouseAdHooks::fullScreenFirstAvailable, world); }
+  static bool isFullScreenFirstAvailable(platform::World& world) {
+    return ask(&HouseAdHooks::fullScreenFirstAvailable, world);
+  }
   static bool isFullScreenShowing(platform::World& world) { return ask(&HouseAdHooks::fullScreenShowing, world); }
   static bool isGifAvailable(platform::World& world) { return ask(&HouseAdHooks::gifAvailable, world); }
 

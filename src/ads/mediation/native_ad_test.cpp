@@ -51,8 +51,7 @@ NativeIds idsOf(Kind kind) {
     case Kind::Success:
       return {&*AdIDs::FBNativeSucessID_Custom, &*AdIDs::FBNativeSucessID, &*AdIDs::FBNativeSucessID_All};
     case Kind::Fail: return {&*AdIDs::FBNativeFailID_Custom, &*AdIDs::FBNativeFailID, &*AdIDs::FBNativeFailID_All};
-    case Kind::Pause:
-      return {&*AdIDs::FBNativePauseID_Custom, &*AdIDs::FBNativePauseID, &*AdIDs::FBNativePauseID_All};
+    case Kind::Pause: return {&*AdIDs::FBNativePauseID_Custom, &*AdIDs::FBNativePauseID, &*AdIDs::FBNativePauseID_All};
     case Kind::FullScreen: return {nullptr, nullptr, &*AdIDs::FBNativeFullScreenID};
     default: return {&*AdIDs::FBNativeID_Custom, &*AdIDs::FBNativeID, &*AdIDs::FBNativeID_All};
   }
@@ -149,8 +148,7 @@ void NativeAdTest::setUp() {
     if (requestBigBanner(false) == BigBanner::Requested) return;
   } else if (owner != "fb") {
     // No network that serves native ads owns the slot: the panel's fallbacks take it.
-    log("native panel " + gameObject().path() + ": its slot names no native network (\"" + owner +
-        "\"); falling back");
+    log("native panel " + gameObject().path() + ": its slot names no native network (\"" + owner + "\"); falling back");
     check1 = check2 = true;
     fbFail = true;
     if (requestBigBanner(true) == BigBanner::Off) showGif();
@@ -208,7 +206,7 @@ void NativeAdTest::admobBigBannerFailed(platform::Component& host) {
 
 void NativeAdTest::readClickRate() {
   const std::string& tag = gameObject().tag();
-  const ConfigText* setting = tag == "Loading" ? &*ZorvikAds::FBClickFillAdjustLoading
+  const ConfigText* setting = tag == "Loading"  ? &*ZorvikAds::FBClickFillAdjustLoading
                               : tag == "Splash" ? &*ZorvikAds::FBClickFillAdjustSplash
                               : tag == "Panal"  ? &*ZorvikAds::FBClickFillAdjustPanal
                                                 : nullptr;
@@ -274,9 +272,9 @@ void NativeAdTest::failurePath() {
 void NativeAdTest::LoadAd() {
   NativeIds ids = idsOf(nativetype);
   const ConfigText* chosen = !*ZorvikAds::FbNativeRepeat ? ids.custom
-                             : !check1                    ? ids.custom
-                             : !check2                    ? ids.middle
-                                                          : ids.last;
+                             : !check1                   ? ids.custom
+                             : !check2                   ? ids.middle
+                                                         : ids.last;
   // The full-screen panel keeps its previous id for the first two steps.
   if (chosen) nativeID = chosen->str();
   log("FBID +++++++++++++++++++  nativeID " + nativeID);

@@ -37,7 +37,8 @@ void PopupView::onEnable() {
 
 void PopupView::unsubscribe() {
   if (subscription_ == 0) return;
-  if (auto* services = world().findSystem<platform::Services>()) services->systemDialog().completed.remove(subscription_);
+  if (auto* services = world().findSystem<platform::Services>())
+    services->systemDialog().completed.remove(subscription_);
   subscription_ = 0;
 }
 

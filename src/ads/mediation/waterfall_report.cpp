@@ -8,11 +8,11 @@
 #include "ads/config/zorvik_ads.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/sandbox_ad_overrides.h"
+#include "platform/core/prefab.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
-#include "platform/core/prefab.h"
-#include "platform/core/world_options.h"
 
 namespace MxtAdSdk {
 
@@ -20,7 +20,8 @@ namespace {
 
 using platform::AdKind;
 
-constexpr const char* kKeys[] = {"admob", "fb", "unityad", "chartboost", "ironsource", "applovin", "startapp", "homead"};
+constexpr const char* kKeys[] = {"admob",      "fb",       "unityad",  "chartboost",
+                                 "ironsource", "applovin", "startapp", "homead"};
 constexpr double kFrameTime = 0.05;
 
 struct Counts {
@@ -198,7 +199,7 @@ nlohmann::json waterfallJson(const WaterfallReport& report) {
   }
   j["placements"] = nlohmann::json::array();
   for (const auto& p : report.placements) {
-    nlohmann::json pj = {{"placement", p.placement}, {"kind", p.kind},          {"requests", p.requests},
+    nlohmann::json pj = {{"placement", p.placement}, {"kind", p.kind},           {"requests", p.requests},
                          {"shown", p.shown},         {"fallbacks", p.fallbacks}, {"networks", nlohmann::json::array()}};
     if (p.kind == "rewarded") pj["rewards"] = p.rewards;
     for (const auto& r : p.networks)

@@ -17,11 +17,11 @@
 namespace MxtAdSdk {
 
 struct WaterfallOptions {
-  std::string document;                                  // the plain configuration document
-  nlohmann::json fills = nlohmann::json::object();       // {KEY: {KIND: {"fill": F, "latency": S}}}
-  int requests = 100;                                    // per placement
-  double secondsBetween = 10;                            // real seconds between requests
-  std::string assetsDir = "assets";                      // for the ad manager prefab and sandbox-ads.json
+  std::string document;                             // the plain configuration document
+  nlohmann::json fills = nlohmann::json::object();  // {KEY: {KIND: {"fill": F, "latency": S}}}
+  int requests = 100;                               // per placement
+  double secondsBetween = 10;                       // real seconds between requests
+  std::string assetsDir = "assets";                 // for the ad manager prefab and sandbox-ads.json
 };
 
 struct WaterfallRow {
@@ -34,9 +34,9 @@ struct WaterfallPlacement {
   std::string placement;  // "SELECTION", "GP", "EXIT", "banner", "rewarded"
   std::string kind;       // "interstitial", "banner", "rewarded"
   int requests = 0;
-  int shown = 0;          // requests after which an ad was on screen
-  int fallbacks = 0;      // requests that reached the fallback (StartApp, house ad, built-in)
-  int rewards = 0;        // rewarded placement: rewards granted
+  int shown = 0;      // requests after which an ad was on screen
+  int fallbacks = 0;  // requests that reached the fallback (StartApp, house ad, built-in)
+  int rewards = 0;    // rewarded placement: rewards granted
   std::vector<WaterfallRow> networks;
 };
 

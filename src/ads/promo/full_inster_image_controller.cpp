@@ -15,7 +15,7 @@ namespace MxtAdSdk {
 
 namespace {
 const char* trueFalse(bool b) { return b ? "True" : "False"; }
-}
+}  // namespace
 
 void FullInster_ImageController::start() {
   HouseAdMediationCalls::hideBanners(world());
@@ -58,8 +58,8 @@ platform::Routine FullInster_ImageController::showPicture() {
   HomeadIsShowing = true;
   const auto& texture = picture_.texture;
   auto sprite = platform::Sprite::create(
-      texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-      {0.5f, 0.5f}, kPixelsPerUnit);
+      texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f},
+      kPixelsPerUnit);
   if (sprite) tempaddsprite = sprite.value();
   if (auto* image = getComponent<platform::Image>()) {
     image->setEnabled(true);

@@ -40,8 +40,7 @@ bool GifCache::looksCached(const std::string& folder, const std::string& package
   return true;
 }
 
-platform::MediaResult<platform::GifAnimation> GifCache::read(const std::string& folder,
-                                                             const std::string& package) {
+platform::MediaResult<platform::GifAnimation> GifCache::read(const std::string& folder, const std::string& package) {
   if (std::string why = cacheNameProblem(package); !why.empty()) {
     return MediaError{"GIF cache of \"" + package + "\": " + why};
   }
@@ -67,9 +66,8 @@ platform::MediaResult<platform::GifAnimation> GifCache::read(const std::string& 
         continue;
       }
       if (image.value().width != index.width || image.value().height != index.height) {
-        errors[i] = name + ": " + std::to_string(image.value().width) + "x" +
-                    std::to_string(image.value().height) + " where the index says " +
-                    std::to_string(index.width) + "x" + std::to_string(index.height);
+        errors[i] = name + ": " + std::to_string(image.value().width) + "x" + std::to_string(image.value().height) +
+                    " where the index says " + std::to_string(index.width) + "x" + std::to_string(index.height);
         continue;
       }
       auto texture = std::make_shared<platform::Texture>(std::move(image).value());

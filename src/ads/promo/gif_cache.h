@@ -22,8 +22,7 @@ class GifCache {
   // The index parses and names existing frame files (cheap: no frame is decoded).
   static bool looksCached(const std::string& folder, const std::string& package);
   // Every frame decoded, with the delays of the index; an error naming the file and the fault.
-  static platform::MediaResult<platform::GifAnimation> read(const std::string& folder,
-                                                            const std::string& package);
+  static platform::MediaResult<platform::GifAnimation> read(const std::string& folder, const std::string& package);
   // Writes the frames (replacing older files of the same names) and then the index. On an error
   // (a read-only or full folder) no index is written, so nothing counts as cached.
   // Returns the number of frames written.

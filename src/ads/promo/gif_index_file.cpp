@@ -61,9 +61,8 @@ GifIndexParse failure(std::string error) {
 }  // namespace
 
 std::string GifIndexFile::format(const GifIndex& index) {
-  std::string text = index.name + "\n" + std::to_string(index.id) + "\n" +
-                     std::to_string(index.frameCount) + "\n" + std::to_string(index.width) + "\n" +
-                     std::to_string(index.height);
+  std::string text = index.name + "\n" + std::to_string(index.id) + "\n" + std::to_string(index.frameCount) + "\n" +
+                     std::to_string(index.width) + "\n" + std::to_string(index.height);
   for (float d : index.delays) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(d));
@@ -78,8 +77,8 @@ std::string GifIndexFile::format(const GifIndex& index) {
 
 GifIndexParse GifIndexFile::parse(std::string_view text, std::string_view expectedName) {
   if (text.size() > kMaxBytes) {
-    return failure("index file is " + std::to_string(text.size()) + " bytes (at most " +
-                   std::to_string(kMaxBytes) + ")");
+    return failure("index file is " + std::to_string(text.size()) + " bytes (at most " + std::to_string(kMaxBytes) +
+                   ")");
   }
   std::vector<std::string_view> lines = splitLines(text);
   if (lines.size() < 5) {
@@ -104,8 +103,8 @@ GifIndexParse GifIndexFile::parse(std::string_view text, std::string_view expect
   if (!size) return failure("lines 4-5: " + size.error());
   const int64_t total = int64_t{ix.width} * ix.height * ix.frameCount;
   if (total > platform::GifDecodeOptions().maxTotalPixels) {
-    return failure("frames of " + std::to_string(ix.width) + "x" + std::to_string(ix.height) +
-                   " times " + std::to_string(ix.frameCount) + " exceed the GIF pixel budget");
+    return failure("frames of " + std::to_string(ix.width) + "x" + std::to_string(ix.height) + " times " +
+                   std::to_string(ix.frameCount) + " exceed the GIF pixel budget");
   }
   if (lines.size() != 5 + static_cast<size_t>(ix.frameCount)) {
     return failure("index file has " + std::to_string(lines.size() - 5) + " delay lines for " +

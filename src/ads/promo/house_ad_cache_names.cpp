@@ -13,22 +13,17 @@ std::string iconProductName(std::string_view url) {
   return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
 }
 
-std::string iconFileName(std::string_view package) {
-  return std::string(package) + std::string(kTextureExtention);
-}
+std::string iconFileName(std::string_view package) { return std::string(package) + std::string(kTextureExtention); }
 
 std::string fullScreenFileName(std::string_view package, std::string_view key) {
   return std::string(package) + std::string(key) + std::string(kTextureExtention);
 }
 
 std::string gifFrameFileName(std::string_view package, int frame) {
-  return std::string(package) + std::string(kGifKey) + std::to_string(frame) +
-         std::string(kTextureExtention);
+  return std::string(package) + std::string(kGifKey) + std::to_string(frame) + std::string(kTextureExtention);
 }
 
-std::string gifIndexFileName(std::string_view package) {
-  return std::string(package) + std::string(kGifKey) + ".txt";
-}
+std::string gifIndexFileName(std::string_view package) { return std::string(package) + std::string(kGifKey) + ".txt"; }
 
 std::string cacheNameProblem(std::string_view package) {
   if (package.empty()) return "no package id";

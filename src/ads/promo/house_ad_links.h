@@ -5,8 +5,6 @@
 
 namespace MxtAdSdk {
 
-inline std::string storeLink(std::string_view package) {
-  return "market://details?id=" + std::string(package);
-}
+inline std::string storeLink(std::string_view package) { return "market://details?id=" + std::string(package); }
 
 }  // namespace MxtAdSdk

@@ -2,8 +2,8 @@
 
 #include "ads/promo/full_inster_image_saver.h"
 #include "ads/promo/my_gif_handler.h"
-#include "platform/core/world.h"
 #include "platform/core/prefab.h"
+#include "platform/core/world.h"
 
 namespace MxtAdSdk {
 

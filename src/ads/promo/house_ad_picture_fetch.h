@@ -31,9 +31,9 @@ struct HouseAdPicture {
   std::shared_ptr<platform::Texture> texture;  // the decoded picture on success
   bool fromCache = false;                      // read from the data folder, no download
   bool downloaded = false;                     // fetched from the network in this call
-  std::string error;       // why there is no picture: names the address or file and the fault
-  std::string writeError;  // the picture is fine but could not be cached
-  double retryAfter = 0;   // seconds until the address may be asked again (after a failure)
+  std::string error;                           // why there is no picture: names the address or file and the fault
+  std::string writeError;                      // the picture is fine but could not be cached
+  double retryAfter = 0;                       // seconds until the address may be asked again (after a failure)
 
   bool ok() const { return texture != nullptr; }
 };

@@ -18,7 +18,7 @@ namespace MxtAdSdk {
 namespace {
 // Least wait before an incoming icon that failed to load is drawn again.
 constexpr double kMinRetryWait = 2.0;
-}
+}  // namespace
 
 platform::Image* MiniADdIcon_script::image() const { return getComponent<platform::Image>(); }
 platform::MeshRenderer* MiniADdIcon_script::mesh() const { return getComponent<platform::MeshRenderer>(); }
@@ -108,11 +108,10 @@ void MiniADdIcon_script::startTimers(double chooseAfter, double slideAfterSecond
 
 void MiniADdIcon_script::hide() { gameObject().setActive(false); }
 
-std::shared_ptr<platform::Sprite> MiniADdIcon_script::spriteOf(
-    const std::shared_ptr<platform::Texture>& texture) {
+std::shared_ptr<platform::Sprite> MiniADdIcon_script::spriteOf(const std::shared_ptr<platform::Texture>& texture) {
   auto sprite = platform::Sprite::create(
-      texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
-      {0.5f, 0.5f}, kPixelsPerUnit);
+      texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())}, {0.5f, 0.5f},
+      kPixelsPerUnit);
   return sprite ? sprite.value() : nullptr;
 }
 
@@ -244,9 +243,7 @@ void MiniADdIcon_script::rearrangethings() {
   ManageswitchController();
 }
 
-void MiniADdIcon_script::OnMiniaddicon() {
-  world().system<platform::Services>().urlOpener().openUrl(miniicon_url);
-}
+void MiniADdIcon_script::OnMiniaddicon() { world().system<platform::Services>().urlOpener().openUrl(miniicon_url); }
 
 void MiniADdIcon_script::OnCrossbtn() {
   if (!gameObject().activeSelf()) return;

@@ -33,9 +33,7 @@ void MyGifHandler::LoadNSaveAll(std::vector<std::string> listOfAll) {
   startRoutine(LoadNSaveAllCoroutine(std::move(listOfAll)), "LoadNSaveAllCoroutine");
 }
 
-const std::string& MyGifHandler::folder() {
-  return world().system<platform::DataPaths>().persistentDataPath();
-}
+const std::string& MyGifHandler::folder() { return world().system<platform::DataPaths>().persistentDataPath(); }
 
 std::shared_ptr<const MyGifManager> MyGifHandler::GetRandomGif() const {
   if (Gifs.allGifs.empty()) return nullptr;
@@ -49,9 +47,7 @@ std::shared_ptr<const MyGifManager> MyGifHandler::GetRandomGif(UniGifImage* uniG
   return gif;
 }
 
-bool MyGifHandler::ExistInArray(std::string_view PackageName) const {
-  return Gifs.find(PackageName) != nullptr;
-}
+bool MyGifHandler::ExistInArray(std::string_view PackageName) const { return Gifs.find(PackageName) != nullptr; }
 
 bool MyGifHandler::ExistInPersistantData(const std::string& PackageName) {
   return GifCache::looksCached(folder(), PackageName);

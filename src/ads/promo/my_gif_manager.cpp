@@ -9,14 +9,9 @@ namespace {
 constexpr double kDefaultDelay = 0.1;
 }
 
-MyGifManager::MyGifManager(std::string name, int id, std::vector<platform::GifFrame> frames,
-                           int loopCount, int width, int height)
-    : Name(std::move(name)),
-      ID(id),
-      MyGif(std::move(frames)),
-      LoopCount(loopCount),
-      Width(width),
-      Height(height) {
+MyGifManager::MyGifManager(std::string name, int id, std::vector<platform::GifFrame> frames, int loopCount, int width,
+                           int height)
+    : Name(std::move(name)), ID(id), MyGif(std::move(frames)), LoopCount(loopCount), Width(width), Height(height) {
   frameEnds_.reserve(MyGif.size());
   for (const auto& f : MyGif) {
     duration_ += f.delay > 0 && std::isfinite(f.delay) ? f.delay : kDefaultDelay;

@@ -12,8 +12,7 @@ namespace MxtAdSdk {
 
 class MyGifManager {
  public:
-  MyGifManager(std::string name, int id, std::vector<platform::GifFrame> frames, int loopCount,
-               int width, int height);
+  MyGifManager(std::string name, int id, std::vector<platform::GifFrame> frames, int loopCount, int width, int height);
 
   std::string Name;
   int ID = 0;

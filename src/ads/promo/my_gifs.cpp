@@ -3,10 +3,10 @@
 namespace MxtAdSdk {
 
 const std::shared_ptr<const MyGifManager>& MyGifs::AddGif(std::string name, int id,
-                                                          std::vector<platform::GifFrame> mygif,
-                                                          int loopcount, int width, int height) {
-  allGifs.push_back(std::make_shared<const MyGifManager>(std::move(name), id, std::move(mygif),
-                                                         loopcount, width, height));
+                                                          std::vector<platform::GifFrame> mygif, int loopcount,
+                                                          int width, int height) {
+  allGifs.push_back(
+      std::make_shared<const MyGifManager>(std::move(name), id, std::move(mygif), loopcount, width, height));
   return allGifs.back();
 }
 

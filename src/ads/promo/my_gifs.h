@@ -17,8 +17,7 @@ class MyGifs {
 
   std::vector<std::shared_ptr<const MyGifManager>> allGifs;
 
-  const std::shared_ptr<const MyGifManager>& AddGif(std::string name, int id,
-                                                    std::vector<platform::GifFrame> mygif,
+  const std::shared_ptr<const MyGifManager>& AddGif(std::string name, int id, std::vector<platform::GifFrame> mygif,
                                                     int loopcount, int width, int height);
   // The loaded GIF of that package, or none.
   std::shared_ptr<const MyGifManager> find(std::string_view package) const;

@@ -58,7 +58,8 @@ int inspectCommand(const InspectOptions& options, const std::string& pass, std::
     std::string plainText = texts[i];
     if (!options.plain) {
       auto decrypted = StringCipher::tryDecrypt(texts[i], pass);
-      if (!decrypted) noteError(file, "does not decrypt with the pass phrase (not Base64, too short, or another phrase)");
+      if (!decrypted)
+        noteError(file, "does not decrypt with the pass phrase (not Base64, too short, or another phrase)");
       plainText = decrypted.value_or(std::string());
     }
     size_t before = log.capture().lines().size();

@@ -31,8 +31,12 @@ int lintCommand(const std::string& file, XML kind, std::ostream& out, std::ostre
         << (issue.isError() ? "error: " : "warning: ") << issue.text << '\n';
     (issue.isError() ? errors : warnings)++;
   }
-  out << file << ": " << errors << " error(s), " << warnings << " warning(s) as a" << (kind == XML::AGlobal ? "n " : " ")
-      << (kind == XML::Local ? "local" : kind == XML::Global ? "global" : "account") << " document\n";
+  out << file << ": " << errors << " error(s), " << warnings << " warning(s) as a"
+      << (kind == XML::AGlobal ? "n " : " ")
+      << (kind == XML::Local    ? "local"
+          : kind == XML::Global ? "global"
+                                : "account")
+      << " document\n";
   platform::RunStatics::resetAll();
   return ok ? 0 : 1;
 }

@@ -38,7 +38,8 @@ bool addFill(const std::string& spec, nlohmann::json& fills, std::string& error)
   }
   auto network = MxtAdSdk::sandboxNetworkForKey(key);
   if (!network) {
-    error = "--fill " + spec + ": '" + key + "' is not a network key (admob, fb, unityad, chartboost, startapp, ironsource, applovin)";
+    error = "--fill " + spec + ": '" + key +
+            "' is not a network key (admob, fb, unityad, chartboost, startapp, ironsource, applovin)";
     return false;
   }
   for (auto& [name, kinds] : platform::SandboxAdConfig::networkKinds())

@@ -26,7 +26,7 @@ namespace configserver {
 struct ServerOptions {
   std::string root;  // folder served; empty: only the files given with setFile()
   std::string host = "127.0.0.1";
-  int port = 0;      // 0: a free port
+  int port = 0;  // 0: a free port
   // Receives each access-log line (from the server's threads, one call per request).
   std::function<void(const std::string&)> accessLog;
 };

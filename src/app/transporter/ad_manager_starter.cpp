@@ -27,7 +27,8 @@ void makeAdManager(platform::World& world) {
 void AdManagerStarter::readLocalDocument() {
   ZorvikAds::attach(world());
   std::string prefix = world().prefs().getString("GameId");
-  auto path = std::filesystem::path(world().system<platform::DataPaths>().streamingAssetsFolder()) / (prefix + "UserDetails.xml");
+  auto path = std::filesystem::path(world().system<platform::DataPaths>().streamingAssetsFolder()) /
+              (prefix + "UserDetails.xml");
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     log("filenotfound");
@@ -37,7 +38,8 @@ void AdManagerStarter::readLocalDocument() {
   text << in.rdbuf();
   std::optional<std::string> plain = StringCipher::tryDecrypt(text.str(), AGameUtils::Cipher_Passwords());
   if (!plain) {
-    world().log().error("ad configuration: " + path.filename().string() + " does not decrypt with the build's pass phrase");
+    world().log().error("ad configuration: " + path.filename().string() +
+                        " does not decrypt with the build's pass phrase");
     return;
   }
   xmltype = XML::Local;
@@ -55,5 +57,6 @@ void AdManagerStarter::start() {
 
 using app::AdManagerStarter;
 REGISTER_COMPONENT(AdManagerStarter, platform::Component) {
-  t.field("adManagerPrefab", &AdManagerStarter::adManagerPrefab).field("readConfiguration", &AdManagerStarter::readConfiguration);
+  t.field("adManagerPrefab", &AdManagerStarter::adManagerPrefab)
+      .field("readConfiguration", &AdManagerStarter::readConfiguration);
 }

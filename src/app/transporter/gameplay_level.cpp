@@ -6,15 +6,11 @@
 
 namespace app {
 
-std::string GameplayLevel::describe() const {
-  return level > 0 ? scene + " level " + std::to_string(level) : scene;
-}
+std::string GameplayLevel::describe() const { return level > 0 ? scene + " level " + std::to_string(level) : scene; }
 
 namespace {
 
-bool sceneHas(platform::World& world, const char* type) {
-  return world.findComponentByTypeName(type, true) != nullptr;
-}
+bool sceneHas(platform::World& world, const char* type) { return world.findComponentByTypeName(type, true) != nullptr; }
 
 }  // namespace
 
@@ -26,8 +22,7 @@ std::optional<GameplayLevel> gameplayLevel(platform::World& world) {
   GameplayLevel at{scene->name(), 0};
   if (sceneHas(world, "Start_game") || sceneHas(world, "CarController"))
     at.level = world.prefs().getInt("CurrentLevel");
-  else if (sceneHas(world, "startmission"))
-    at.level = *game::GlobalScripts::CurrLevelIndex;
+  else if (sceneHas(world, "startmission")) at.level = *game::GlobalScripts::CurrLevelIndex;
   return at;
 }
 

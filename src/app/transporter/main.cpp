@@ -80,8 +80,7 @@ int runHeadless(const app::GameSettings& settings, const std::string& untilScene
     if (!untilScene.empty() && sceneMatches(world.activeScene(), untilScene)) {
       world.runFrames(30);
       std::fprintf(stderr, "transporter: reached scene '%s' (build index %d) at %.2f s of game time\n",
-                   world.activeScene()->name().c_str(), world.activeScene()->buildIndex(),
-                   world.time().unscaledTime());
+                   world.activeScene()->name().c_str(), world.activeScene()->buildIndex(), world.time().unscaledTime());
       return 0;
     }
   }
@@ -124,15 +123,13 @@ int main(int argc, char** argv) {
     else if (a == "--max-seconds") {
       maxSeconds = std::atof(value("--max-seconds").c_str());
       maxSecondsGiven = true;
-    }
-    else if (a == "--screenshot") screenshot = value("--screenshot");
+    } else if (a == "--screenshot") screenshot = value("--screenshot");
     else if (a == "--at") {
       char* end = nullptr;
       std::string v = value("--at");
       at = std::strtod(v.c_str(), &end);
       if (v.empty() || *end || !(at >= 0)) return usage(("--at needs a number of seconds, got '" + v + "'").c_str());
-    }
-    else if (a == "--fullscreen") fullscreen = true;
+    } else if (a == "--fullscreen") fullscreen = true;
     else if (a == "--size") {
       std::string v = value("--size");
       char* end = nullptr;
@@ -142,8 +139,7 @@ int main(int argc, char** argv) {
         return usage(("--size needs WIDTHxHEIGHT in pixels (320x240 to 7680x4320), got '" + v + "'").c_str());
       windowWidth = static_cast<int>(w);
       windowHeight = static_cast<int>(h);
-    }
-    else if (a == "--assets") assets = value("--assets");
+    } else if (a == "--assets") assets = value("--assets");
     else if (a == "--data") data = value("--data");
     else if (a == "--ui-trace") uiTrace = value("--ui-trace");
     else if (a == "--crawl-routes") crawlStore = value("--crawl-routes");
@@ -165,8 +161,9 @@ int main(int argc, char** argv) {
     o.assetsDir = settings.assetsDir;
     o.prefs = *store;
     o.allowed = allowedProblems;
-    o.scenariosDir = !scenariosDir.empty() ? scenariosDir
-                     : std::filesystem::is_directory("tests/scenarios") ? "tests/scenarios" : "";
+    o.scenariosDir = !scenariosDir.empty()                              ? scenariosDir
+                     : std::filesystem::is_directory("tests/scenarios") ? "tests/scenarios"
+                                                                        : "";
     app::RouteCrawlResult r = app::crawlRoutes(o);
     std::printf("routes from the main menu of a %s store:\n%s", crawlStore.c_str(), r.report().c_str());
     return r.passed() ? 0 : 1;

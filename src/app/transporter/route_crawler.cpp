@@ -14,6 +14,7 @@
 #include "platform/core/camera.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
-#include "platform/core/world_options.h"
 
 namespace app {
 
@@ -132,8 +132,8 @@ void checkCaptions(World& world, const std::string& where, std::vector<std::stri
         break;
       }
       if (known && text->color.a > 0.1f && colourDistance(text->color, behind) < 0.08f)
-        problems.push_back("the caption '" + text->text + "' (" + g.path() + ") is drawn in its background's colour: " +
-                           where);
+        problems.push_back("the caption '" + text->text + "' (" + g.path() +
+                           ") is drawn in its background's colour: " + where);
     }
     for (auto& child : g.children()) self(self, *child);
   };
@@ -147,9 +147,10 @@ void checkCaptions(World& world, const std::string& where, std::vector<std::stri
 std::optional<json> namedStore(const std::string& name) {
   if (name == "fresh") return json::object();
   if (name == "unlocked")
-    return json{{"LevelOpen", 5},  {"LevelOpen2", 10}, {"LevelOpenSelection", 20}, {"MissionOpen", 2},
-                {"Tank1", 2},      {"Tank2", 5},       {"Tank3", 5},                {"Horse1", 4},
-                {"Playerselect1", 6}, {"RateUsPanelCheck", 1}};
+    return json{{"LevelOpen", 5},       {"LevelOpen2", 10}, {"LevelOpenSelection", 20},
+                {"MissionOpen", 2},     {"Tank1", 2},       {"Tank2", 5},
+                {"Tank3", 5},           {"Horse1", 4},      {"Playerselect1", 6},
+                {"RateUsPanelCheck", 1}};
   return std::nullopt;
 }
 
@@ -243,8 +244,8 @@ class Crawler {
     if (!added) return it->second;
     std::vector<std::string> buttons = pressableButtons(*r.world);
     buttons_[describeRoute(route)] = buttons;
-    result_.screens.push_back("S" + std::to_string(it->second) + " " + r.key + " buttons: " +
-                              std::to_string(buttons.size()));
+    result_.screens.push_back("S" + std::to_string(it->second) + " " + r.key +
+                              " buttons: " + std::to_string(buttons.size()));
     const std::string where = "screen S" + std::to_string(it->second) + " (" + describeRoute(route) + ")";
     if (buttons.empty()) result_.problems.push_back("no way onward or back from " + where);
     checkCaptions(*r.world, where, result_.problems);
@@ -325,8 +326,8 @@ class Crawler {
   RouteCrawlResult result_;
   std::set<GameplayLevel> autoplayed_, missingReported_;
   std::set<std::string> reportedErrors_;
-  std::map<std::string, int> ids_;                          // screen key -> id
-  std::map<std::string, std::string> keys_;                 // route -> screen key
+  std::map<std::string, int> ids_;                           // screen key -> id
+  std::map<std::string, std::string> keys_;                  // route -> screen key
   std::map<std::string, std::vector<std::string>> buttons_;  // route -> its screen's buttons
 };
 

@@ -12,12 +12,12 @@ class SampleClock : public platform::Component {
   int presses = 0;
   int invoked = 0;
 
-  void Press();                        // a button's handler
+  void Press();  // a button's handler
   void LoadByName(std::string name);
   void LoadByIndex(int index);
-  void WaitScaled();                   // starts ScaledWait
-  void WaitWhilePaused();              // time scale 0, then RealtimeWait
-  void InvokeLater(float delay);       // "Invoked" after the delay
+  void WaitScaled();              // starts ScaledWait
+  void WaitWhilePaused();         // time scale 0, then RealtimeWait
+  void InvokeLater(float delay);  // "Invoked" after the delay
   void Invoked();
 
   platform::Routine ScaledWait();

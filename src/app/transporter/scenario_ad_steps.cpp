@@ -10,10 +10,10 @@
 #include "app/transporter/ad_manager_starter.h"
 #include "app/transporter/scenario_run.h"
 #include "app/transporter/scenario_table.h"
+#include "platform/core/prefab.h"
 #include "platform/core/world.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
-#include "platform/core/prefab.h"
 
 namespace app {
 
@@ -131,46 +131,43 @@ const ScenarioRegistration<ScenarioExpectation> adExpectations{
     {.key = "expect_ads",
      .form = R"({"expect_ads": {"network": KEY, "kind": KIND, "loads": N, "shows": N}})",
      .description = "what that sandbox network was asked since the run began (either count may be left out)",
-     .check =
-         [](ScenarioRun& run, const json&, const json& v) -> std::string {
-           std::string netKey = v.value("network", "");
-           auto network = MxtAdSdk::sandboxNetworkForKey(netKey);
-           if (!network) throw ScenarioFailure{"no network key '" + netKey + "'"};
-           auto kind = platform::adKindFromName(v.value("kind", ""));
-           if (!kind) throw ScenarioFailure{"no kind of ad '" + v.value("kind", "") + "'"};
-           auto& net = services(run).sandboxNetwork(*network);
-           int loads = net.loadCount(*kind), shows = net.showCount(*kind);
-           bool ok = (!v.contains("loads") || v["loads"].get<int>() == loads) &&
-                     (!v.contains("shows") || v["shows"].get<int>() == shows);
-           if (ok) return "";
-           return std::string(*network) + " " + std::string(platform::adKindName(*kind)) + " ads: " +
-                  std::to_string(loads) + " loads, " + std::to_string(shows) + " shows";
-         }},
+     .check = [](ScenarioRun& run, const json&, const json& v) -> std::string {
+       std::string netKey = v.value("network", "");
+       auto network = MxtAdSdk::sandboxNetworkForKey(netKey);
+       if (!network) throw ScenarioFailure{"no network key '" + netKey + "'"};
+       auto kind = platform::adKindFromName(v.value("kind", ""));
+       if (!kind) throw ScenarioFailure{"no kind of ad '" + v.value("kind", "") + "'"};
+       auto& net = services(run).sandboxNetwork(*network);
+       int loads = net.loadCount(*kind), shows = net.showCount(*kind);
+       bool ok = (!v.contains("loads") || v["loads"].get<int>() == loads) &&
+                 (!v.contains("shows") || v["shows"].get<int>() == shows);
+       if (ok) return "";
+       return std::string(*network) + " " + std::string(platform::adKindName(*kind)) +
+              " ads: " + std::to_string(loads) + " loads, " + std::to_string(shows) + " shows";
+     }},
     {.key = "expect_event_count",
      .form = R"({"expect_event_count": [NAME, N]})",
      .description = "an analytics event was sent exactly N times",
-     .check =
-         [](ScenarioRun& run, const json&, const json& v) -> std::string {
-           if (!v.is_array() || v.size() != 2 || !v[0].is_string() || !v[1].is_number_integer())
-             throw ScenarioFailure{"expected [NAME, COUNT]"};
-           auto& analytics = services(run).analytics();
-           std::string name = v[0].get<std::string>();
-           // Every event goes to Flurry; a few go to the Facebook app events only.
-           int n = std::max(analytics.eventCount(name, "flurry"), analytics.eventCount(name, "facebook"));
-           return n == v[1].get<int>() ? "" : "the event \"" + name + "\" was sent " + std::to_string(n) + " times";
-         }},
+     .check = [](ScenarioRun& run, const json&, const json& v) -> std::string {
+       if (!v.is_array() || v.size() != 2 || !v[0].is_string() || !v[1].is_number_integer())
+         throw ScenarioFailure{"expected [NAME, COUNT]"};
+       auto& analytics = services(run).analytics();
+       std::string name = v[0].get<std::string>();
+       // Every event goes to Flurry; a few go to the Facebook app events only.
+       int n = std::max(analytics.eventCount(name, "flurry"), analytics.eventCount(name, "facebook"));
+       return n == v[1].get<int>() ? "" : "the event \"" + name + "\" was sent " + std::to_string(n) + " times";
+     }},
     {.key = "expect_url_opened",
      .form = R"({"expect_url_opened": URL})",
      .description = "the URL opener was asked for exactly this address",
-     .check =
-         [](ScenarioRun& run, const json&, const json& v) -> std::string {
-           auto& urls = services(run).urlOpener();
-           std::string want = v.is_string() ? v.get<std::string>() : "";
-           if (urls.wasOpened(want)) return "";
-           std::string seen;
-           for (auto& o : urls.opened()) seen += (seen.empty() ? "" : ", ") + o.url;
-           return "not opened; opened: " + (seen.empty() ? std::string("nothing") : seen);
-         }},
+     .check = [](ScenarioRun& run, const json&, const json& v) -> std::string {
+       auto& urls = services(run).urlOpener();
+       std::string want = v.is_string() ? v.get<std::string>() : "";
+       if (urls.wasOpened(want)) return "";
+       std::string seen;
+       for (auto& o : urls.opened()) seen += (seen.empty() ? "" : ", ") + o.url;
+       return "not opened; opened: " + (seen.empty() ? std::string("nothing") : seen);
+     }},
 };
 
 }  // namespace

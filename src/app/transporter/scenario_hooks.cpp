@@ -1,7 +1,7 @@
 #include "app/transporter/scenario_hooks.h"
 
-#include "app/transporter/scenario_table.h"
 #include "ads/config/config_store_json.h"
+#include "app/transporter/scenario_table.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"

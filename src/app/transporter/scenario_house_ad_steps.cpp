@@ -32,7 +32,8 @@ const ScenarioRegistration<ScenarioStep> houseAdSteps{
      .run =
          [](ScenarioRun& run, const json&, const json& v) {
            const std::string kind = v.get<std::string>();
-           if (kind != "full" && kind != "gif") throw ScenarioFailure{"show_house_ad: \"full\" or \"gif\", not \"" + kind + "\""};
+           if (kind != "full" && kind != "gif")
+             throw ScenarioFailure{"show_house_ad: \"full\" or \"gif\", not \"" + kind + "\""};
            const int index = kind == "full" ? MxtAdSdk::FullInster_ImageController::kSceneIndex
                                             : MxtAdSdk::MUni_Gif::kAnimatedAdSceneIndex;
            run.world().sceneManager().loadScene(index, platform::LoadMode::Additive);

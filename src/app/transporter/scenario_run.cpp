@@ -114,10 +114,8 @@ ReflectNode walkPart(const ReflectNode& node, const std::string& part, const std
         throw ScenarioFailure{walked + ": no item " + part + " in a list of " + std::to_string(node.items.size())};
       return node.items[static_cast<size_t>(i)];
     }
-    case ReflectNode::Kind::None:
-      throw ScenarioFailure{walked + ": the reference before it is none"};
-    case ReflectNode::Kind::Value:
-      throw ScenarioFailure{walked + ": a plain value has no parts"};
+    case ReflectNode::Kind::None: throw ScenarioFailure{walked + ": the reference before it is none"};
+    case ReflectNode::Kind::Value: throw ScenarioFailure{walked + ": a plain value has no parts"};
   }
   return {};
 }
@@ -234,10 +232,8 @@ void ScenarioRun::writeField(const std::string& type, const std::string& dotted,
       return;
     case ReflectNode::Kind::List:
       throw ScenarioFailure{walked + ": an item of a list is not set on its own; set the whole list"};
-    case ReflectNode::Kind::None:
-      throw ScenarioFailure{walked + ": the reference before it is none"};
-    case ReflectNode::Kind::Value:
-      throw ScenarioFailure{walked + ": a plain value has no parts"};
+    case ReflectNode::Kind::None: throw ScenarioFailure{walked + ": the reference before it is none"};
+    case ReflectNode::Kind::Value: throw ScenarioFailure{walked + ": a plain value has no parts"};
   }
 }
 

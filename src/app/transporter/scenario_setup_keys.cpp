@@ -64,7 +64,8 @@ const ScenarioRegistration<ScenarioSetupKey> setupKeys{
                                                : world.loadSceneNow(scene.get<std::string>());
            if (!ok) {
              auto& lines = world.log().capture().lines();
-             throw ScenarioFailure{"cannot load the first scene" + (lines.empty() ? std::string() : ": " + lines.back())};
+             throw ScenarioFailure{"cannot load the first scene" +
+                                   (lines.empty() ? std::string() : ": " + lines.back())};
            }
          }},
 };

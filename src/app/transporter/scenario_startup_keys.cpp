@@ -127,9 +127,8 @@ void startServer(ScenarioRun& run, const json& c) {
   files.server = std::make_unique<configserver::ConfigServer>(options);
   if (std::string error = files.server->start(); !error.empty()) throw ScenarioFailure{"setup.config_server: " + error};
   files.baseUrl = files.server->baseUrl();
-  run.whenWorldMade([server = files.server.get()](platform::World& world) {
-    world.system<ScenarioServerClock>().server = server;
-  });
+  run.whenWorldMade(
+      [server = files.server.get()](platform::World& world) { world.system<ScenarioServerClock>().server = server; });
   json& settings = run.worldOptions().settings;
   if (!settings.is_object()) settings = json::object();
   replaceInStrings(settings, files.baseUrl);
@@ -147,7 +146,8 @@ void startServer(ScenarioRun& run, const json& c) {
   for (const char* key : {"status", "delay"}) {
     if (!c.contains(key)) continue;
     for (auto& [path, value] : c[key].items()) {
-      if (!value.is_number()) throw ScenarioFailure{std::string("setup.config_server.") + key + "." + path + ": a number"};
+      if (!value.is_number())
+        throw ScenarioFailure{std::string("setup.config_server.") + key + "." + path + ": a number"};
       if (std::string(key) == "status") files.server->setStatus(path, value.get<int>());
       else files.server->setDelay(path, value.get<double>());
     }
@@ -163,8 +163,8 @@ void layStreamingAssets(ScenarioRun& run, const json& files) {
   if (!mkdtemp(tmpl.data())) throw ScenarioFailure{"setup.streaming_assets: cannot make a temporary folder"};
   state.streamingCopy = tmpl;
   std::error_code ec;
-  fs::copy(fs::path(run.worldOptions().assetsDir) / "StreamingAssets", state.streamingCopy,
-           fs::copy_options::recursive, ec);
+  fs::copy(fs::path(run.worldOptions().assetsDir) / "StreamingAssets", state.streamingCopy, fs::copy_options::recursive,
+           ec);
   for (auto& [name, entry] : files.items()) {
     if (name == "encrypt") continue;
     std::string where = "setup.streaming_assets." + name;
@@ -222,55 +222,52 @@ const ScenarioRegistration<ScenarioExpectation> startupExpectations{
      .form = R"({"expect_file": NAME, "exists": BOOL})",
      .description = "a file in the persistent data folder (or, with false, none of that name)",
      .modifiers = {"exists"},
-     .check =
-         [](ScenarioRun& run, const json& e, const json& v) -> std::string {
-           const std::string name = v.get<std::string>();
-           const bool want = e.value("exists", true);
-           const bool seen = run.world().system<platform::DataPaths>().persistentFileExists(name);
-           if (seen == want) return "";
-           return "the data folder " + std::string(seen ? "has" : "has no") + " file '" + name + "'";
-         }},
+     .check = [](ScenarioRun& run, const json& e, const json& v) -> std::string {
+       const std::string name = v.get<std::string>();
+       const bool want = e.value("exists", true);
+       const bool seen = run.world().system<platform::DataPaths>().persistentFileExists(name);
+       if (seen == want) return "";
+       return "the data folder " + std::string(seen ? "has" : "has no") + " file '" + name + "'";
+     }},
     {.key = "expect_requests",
      .form = R"({"expect_requests": {"path": URLPATH, "count" | "at_least" | "at_most": N}})",
      .description = "the scenario's config server was asked for that path so many times since the run began",
-     .check =
-         [](ScenarioRun& run, const json&, const json& v) -> std::string {
-           auto& files = run.state<StartupFiles>();
-           if (!files.server) return "the scenario has no config_server";
-           const std::string path = v.at("path").get<std::string>();
-           const int seen = files.server->requestCount(path);
-           struct Bound {
-             const char* key;
-             const char* words;
-             bool (*holds)(int seen, int limit);
-           };
-           static const Bound bounds[] = {{"count", "exactly", [](int s, int n) { return s == n; }},
-                                          {"at_least", "at least", [](int s, int n) { return s >= n; }},
-                                          {"at_most", "at most", [](int s, int n) { return s <= n; }}};
-           for (const Bound& b : bounds) {
-             if (!v.contains(b.key)) continue;
-             const int limit = v[b.key].get<int>();
-             if (b.holds(seen, limit)) return "";
-             return path + " was asked for " + std::to_string(seen) + " times, not " + b.words + " " +
-                    std::to_string(limit);
-           }
-           return "expect_requests needs \"count\", \"at_least\" or \"at_most\"";
-         }},
+     .check = [](ScenarioRun& run, const json&, const json& v) -> std::string {
+       auto& files = run.state<StartupFiles>();
+       if (!files.server) return "the scenario has no config_server";
+       const std::string path = v.at("path").get<std::string>();
+       const int seen = files.server->requestCount(path);
+       struct Bound {
+         const char* key;
+         const char* words;
+         bool (*holds)(int seen, int limit);
+       };
+       static const Bound bounds[] = {{"count", "exactly", [](int s, int n) { return s == n; }},
+                                      {"at_least", "at least", [](int s, int n) { return s >= n; }},
+                                      {"at_most", "at most", [](int s, int n) { return s <= n; }}};
+       for (const Bound& b : bounds) {
+         if (!v.contains(b.key)) continue;
+         const int limit = v[b.key].get<int>();
+         if (b.holds(seen, limit)) return "";
+         return path + " was asked for " + std::to_string(seen) + " times, not " + b.words + " " +
+                std::to_string(limit);
+       }
+       return "expect_requests needs \"count\", \"at_least\" or \"at_most\"";
+     }},
     {.key = "expect_log_order",
      .form = R"({"expect_log_order": [TEXT...]})",
      .description = "these exact log lines, in this order (other lines may stand between them)",
-     .check =
-         [](ScenarioRun& run, const json&, const json& v) -> std::string {
-           const auto& lines = run.world().log().capture().lines();
-           std::size_t at = 0;
-           for (const auto& want : v) {
-             const std::string line = want.get<std::string>();
-             while (at < lines.size() && lines[at] != line) ++at;
-             if (at == lines.size()) return "no log line " + describeValue(want) + " after the ones before it";
-             ++at;
-           }
-           return "";
-         }},
+     .check = [](ScenarioRun& run, const json&, const json& v) -> std::string {
+       const auto& lines = run.world().log().capture().lines();
+       std::size_t at = 0;
+       for (const auto& want : v) {
+         const std::string line = want.get<std::string>();
+         while (at < lines.size() && lines[at] != line) ++at;
+         if (at == lines.size()) return "no log line " + describeValue(want) + " after the ones before it";
+         ++at;
+       }
+       return "";
+     }},
 };
 
 }  // namespace

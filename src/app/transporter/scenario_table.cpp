@@ -86,7 +86,8 @@ std::string ScenarioTable::help() const {
   out += "\n";
   appendSection(out, "Steps:", pointers(steps_));
   out += "\n";
-  appendSection(out, "Expectations (each is a step of its own, and the condition of \"until\"):", pointers(expectations_));
+  appendSection(out,
+                "Expectations (each is a step of its own, and the condition of \"until\"):", pointers(expectations_));
   return out;
 }
 

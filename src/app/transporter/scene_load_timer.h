@@ -9,11 +9,11 @@ namespace app {
 
 class SceneLoadTimer : public platform::Component {
  public:
-  float delay = 1;          // seconds
-  bool realtime = false;    // real time instead of scaled game time
-  int sceneIndex = -1;      // build index to load, or
-  std::string sceneName;    // a scene name
-  std::string message;      // logged when the scene is asked for (optional)
+  float delay = 1;        // seconds
+  bool realtime = false;  // real time instead of scaled game time
+  int sceneIndex = -1;    // build index to load, or
+  std::string sceneName;  // a scene name
+  std::string message;    // logged when the scene is asked for (optional)
 
   void start() override;
   platform::Routine Countdown();

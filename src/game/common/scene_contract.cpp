@@ -9,8 +9,8 @@ void SceneContract::fail(const std::string& what) {
   ok_ = false;
   const platform::GameObject& go = owner_.gameObject();
   const std::string scene = go.scene() ? go.scene()->name() : std::string("(no scene)");
-  owner_.world().log().error("scene '" + scene + "': object '" + go.path() + "': " + owner_.typeInfo().name +
-                             " " + what);
+  owner_.world().log().error("scene '" + scene + "': object '" + go.path() + "': " + owner_.typeInfo().name + " " +
+                             what);
 }
 
 SceneContract& SceneContract::require(std::string_view field, bool present) {
@@ -23,8 +23,8 @@ SceneContract& SceneContract::requireOnTagged(std::string_view tag, std::string_
   if (!tagged) {
     fail("needs an active object tagged \"" + std::string(tag) + "\"");
   } else if (!tagged->getComponent(typeName)) {
-    fail("needs a " + std::string(typeName) + " on the object tagged \"" + std::string(tag) + "\" ('" +
-         tagged->path() + "')");
+    fail("needs a " + std::string(typeName) + " on the object tagged \"" + std::string(tag) + "\" ('" + tagged->path() +
+         "')");
   }
   return *this;
 }

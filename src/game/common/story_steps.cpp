@@ -44,12 +44,11 @@ platform::GameObject* fieldEntry(platform::Component* owner, std::string_view fi
   return nullptr;
 }
 
-void travelBetween(platform::GameObject& object, platform::GameObject* from, platform::GameObject* to,
-                   double elapsed, float distance, float unitsPerSecond) {
+void travelBetween(platform::GameObject& object, platform::GameObject* from, platform::GameObject* to, double elapsed,
+                   float distance, float unitsPerSecond) {
   if (!from || !to || distance <= 0) return;
   const float f = std::clamp(static_cast<float>(elapsed) / distance * unitsPerSecond, 0.0f, 1.0f);
-  object.transform().setPosition(
-      platform::Vector3::lerp(from->transform().position(), to->transform().position(), f));
+  object.transform().setPosition(platform::Vector3::lerp(from->transform().position(), to->transform().position(), f));
 }
 
 void startWalking(platform::GameObject* object) {

@@ -32,8 +32,8 @@ platform::GameObject* fieldEntry(platform::Component* owner, std::string_view fi
 // Places `object` between `from` and `to` as a move at `unitsPerSecond` that began `elapsed`
 // seconds ago over `distance` (factor elapsed / distance x speed, clamped to 0..1). A zero
 // distance leaves the object where it is.
-void travelBetween(platform::GameObject& object, platform::GameObject* from, platform::GameObject* to,
-                   double elapsed, float distance, float unitsPerSecond);
+void travelBetween(platform::GameObject& object, platform::GameObject* from, platform::GameObject* to, double elapsed,
+                   float distance, float unitsPerSecond);
 
 template <class T>
 T* componentOf(const ObjectRef& object) {

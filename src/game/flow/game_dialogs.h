@@ -16,8 +16,8 @@ namespace game {
 class GameDialogs : public platform::Component {
  public:
   using ObjectRef = platform::Ref<platform::GameObject>;
-  ObjectRef success, failed, timesup, gameover, paused, rateUspanel, liftmessage, mobilecontrols, btn_Paused,
-      timebg, PlaneCanvas, GetMoreNitros, DiagetHealth, DirectionPanal, DialogMission, zoomSprite, congratulations,
+  ObjectRef success, failed, timesup, gameover, paused, rateUspanel, liftmessage, mobilecontrols, btn_Paused, timebg,
+      PlaneCanvas, GetMoreNitros, DiagetHealth, DirectionPanal, DialogMission, zoomSprite, congratulations,
       highlighted_Area;
   platform::Ref<platform::Text> finalTime;
   platform::AudioClipRef lvlComplete, lvlfail, buttonSound;

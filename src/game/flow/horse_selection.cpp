@@ -38,4 +38,6 @@ void HorseSelection::ButtonNexLevel() {
 }  // namespace game
 
 using game::HorseSelection;
-REGISTER_COMPONENT(HorseSelection, game::VehicleBrowser) { t.operation("ButtonNexLevel", &HorseSelection::ButtonNexLevel); }
+REGISTER_COMPONENT(HorseSelection, game::VehicleBrowser) {
+  t.operation("ButtonNexLevel", &HorseSelection::ButtonNexLevel);
+}

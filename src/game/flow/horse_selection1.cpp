@@ -1,7 +1,7 @@
 #include "game/flow/horse_selection1.h"
 
-#include "game/flow/progress_store.h"
 #include "game/common/scene_objects.h"
+#include "game/flow/progress_store.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

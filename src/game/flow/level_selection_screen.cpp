@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "game/flow/progress_store.h"
 #include "game/common/scene_objects.h"
+#include "game/flow/progress_store.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

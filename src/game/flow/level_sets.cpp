@@ -21,7 +21,8 @@ void LevelSets::awake() {
     GameObject* set = sets[i].get();
     const std::string name = "sets[" + std::to_string(i) + "]";
     contract.require(name, set != nullptr);
-    if (set) contract.require(name + " with children Start and Destination", set->find("Start") && set->find("Destination"));
+    if (set)
+      contract.require(name + " with children Start and Destination", set->find("Start") && set->find("Destination"));
   }
 }
 
@@ -38,7 +39,8 @@ void LevelSets::showLevel() {
   const platform::Transform& start = set->find("Start")->transform();
   car->transform().setPositionAndRotation(start.position(), start.rotation());
   car->setActive(true);
-  if (auto* drive = car->getComponent<platform::VehicleDrive>(); drive && i < topSpeeds.size()) drive->maxSpeed = topSpeeds[i];
+  if (auto* drive = car->getComponent<platform::VehicleDrive>(); drive && i < topSpeeds.size())
+    drive->maxSpeed = topSpeeds[i];
   if (auto* arrow = car->getComponentInChildren<TargetPod>(true)) arrow->setarowtarget(set->find("Destination"));
   if (i < timeLimits.size())
     if (auto* timer = componentOnTagged<TimeController>(world(), "MainCamera"))

@@ -16,11 +16,11 @@ namespace game {
 class LevelSets : public platform::Component {
  public:
   using ObjectRef = platform::Ref<platform::GameObject>;
-  int firstLevel = 6;                  // the level of sets[0]
-  std::vector<ObjectRef> sets;         // one per level from firstLevel on
-  ObjectRef vehicle;                   // the player's vehicle of every set
-  std::vector<float> topSpeeds;        // metres per second, per set (none: the vehicle's own)
-  std::vector<int> timeLimits;         // seconds, per set (none: the scene's limit)
+  int firstLevel = 6;            // the level of sets[0]
+  std::vector<ObjectRef> sets;   // one per level from firstLevel on
+  ObjectRef vehicle;             // the player's vehicle of every set
+  std::vector<float> topSpeeds;  // metres per second, per set (none: the vehicle's own)
+  std::vector<int> timeLimits;   // seconds, per set (none: the scene's limit)
 
   void awake() override;
   // Switches the scene into the level in "CurrentLevel" (nothing when that level has no set).

@@ -6,9 +6,9 @@
 #include "ads/mediation/ad_calling_helper.h"
 #include "ads/mediation/ad_load_warning.h"
 #include "ads/mediation/ads_main_manager_controller.h"
-#include "game/flow/progress_store.h"
 #include "game/common/scene_contract.h"
 #include "game/common/scene_objects.h"
+#include "game/flow/progress_store.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -18,9 +18,7 @@
 namespace game {
 
 void MainMenu::awake() {
-  SceneContract(*this)
-      .require("dialogexit", static_cast<bool>(dialogexit))
-      .require("play", static_cast<bool>(play));
+  SceneContract(*this).require("dialogexit", static_cast<bool>(dialogexit)).require("play", static_cast<bool>(play));
   ProgressStore::writeLevelConstants(world().prefs());
   // The store links of MORE APPS and FEEDBACK name this build's package and developer.
   const nlohmann::json& settings = world().settings();

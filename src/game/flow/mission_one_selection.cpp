@@ -8,7 +8,9 @@
 namespace game {
 
 const MissionScreen::Design& MissionOneSelection::design() const {
-  static const Design d{"Open Tanks1 Level: ", "Tank1", 2,
+  static const Design d{"Open Tanks1 Level: ",
+                        "Tank1",
+                        2,
                         {{MissionButton::kKeep, "LevelSelection"},
                          {MissionButton::kKeep, "LevelSelection 1"},
                          {2, "The City 1"},

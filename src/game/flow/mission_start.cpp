@@ -1,8 +1,8 @@
 #include "game/flow/mission_start.h"
 
+#include "game/common/scene_objects.h"
 #include "game/flow/game_dialogs.h"
 #include "game/flow/time_controller.h"
-#include "game/common/scene_objects.h"
 
 namespace game {
 

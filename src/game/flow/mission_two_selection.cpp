@@ -5,7 +5,15 @@
 namespace game {
 
 const MissionScreen::Design& MissionTwoSelection::design() const {
-  static const Design d{"Open Truck2 Level: ", "Tank2", 5, {{5, "The City 2"}, {6, "The City 2"}, {7, "The City 2"}, {8, "The City 2"}, {9, "The City 2"}, {5, "The City 2"}}};
+  static const Design d{"Open Truck2 Level: ",
+                        "Tank2",
+                        5,
+                        {{5, "The City 2"},
+                         {6, "The City 2"},
+                         {7, "The City 2"},
+                         {8, "The City 2"},
+                         {9, "The City 2"},
+                         {5, "The City 2"}}};
   return d;
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "game/common/scene_contract.h"
+#include "game/common/scene_objects.h"
 #include "game/flow/game_dialogs.h"
 #include "game/flow/level_sets.h"
 #include "game/flow/mission_start.h"
 #include "game/flow/startmission.h"
 #include "game/transport/carcontrol.h"
-#include "game/common/scene_contract.h"
-#include "game/common/scene_objects.h"
 #include "game/transport/smooth_follow.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"

@@ -1,10 +1,10 @@
 #include "game/flow/startmission.h"
 
+#include "game/common/scene_contract.h"
+#include "game/common/scene_objects.h"
 #include "game/flow/global_scripts.h"
 #include "game/flow/mission_start.h"
 #include "game/flow/time_controller.h"
-#include "game/common/scene_contract.h"
-#include "game/common/scene_objects.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 
@@ -14,12 +14,19 @@ const char* startmission::objective(int levelIndex) {
   switch (levelIndex) {
     case 0: return "Plant the bomb on tank";
     case 1: return "Park Two Cars on Truck";
-    case 2: case 7: case 12: return "Follow Arrow, Drive Truck to Destination";
-    case 3: case 4: return "Park Two Cars on Parking Destination";
-    case 5: case 6: return "Park Two Jeep on Truck";
-    case 8: case 9: return "Park Two Jeep on Parking Destination";
-    case 10: case 11: return "Park Two Limo on Truck";
-    case 13: case 14: return "Park Two Limo on Parking Destination";
+    case 2:
+    case 7:
+    case 12: return "Follow Arrow, Drive Truck to Destination";
+    case 3:
+    case 4: return "Park Two Cars on Parking Destination";
+    case 5:
+    case 6: return "Park Two Jeep on Truck";
+    case 8:
+    case 9: return "Park Two Jeep on Parking Destination";
+    case 10:
+    case 11: return "Park Two Limo on Truck";
+    case 13:
+    case 14: return "Park Two Limo on Parking Destination";
     default: return nullptr;
   }
 }

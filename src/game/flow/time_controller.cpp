@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/flow/game_dialogs.h"
 #include "game/common/scene_contract.h"
 #include "game/common/scene_objects.h"
+#include "game/flow/game_dialogs.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"

@@ -44,7 +44,8 @@ void VehicleBrowser::hideAll() {
 }
 
 void VehicleBrowser::showEntry(int ID) {
-  if (currentID >= 0 && static_cast<size_t>(currentID) < GOList.size()) setShown(GOList[static_cast<size_t>(currentID)], false);
+  if (currentID >= 0 && static_cast<size_t>(currentID) < GOList.size())
+    setShown(GOList[static_cast<size_t>(currentID)], false);
   currentID = ID;
   setShown(GOList[static_cast<size_t>(ID)], true);
   world().prefs().setInt("SelectedHorse", currentID);

@@ -1,9 +1,9 @@
 #include "game/hazards/carenter.h"
 
+#include "game/common/story_steps.h"
 #include "game/flow/game_dialogs.h"
 #include "game/hazards/enemy_attack.h"
 #include "game/transport/carcontrol.h"
-#include "game/common/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/packages/minimap_controller.h"

@@ -18,8 +18,8 @@ namespace game {
 using namespace platform;
 
 namespace {
-constexpr double kResetDelay = 3;   // seconds from the crash to putting the rider back
-constexpr double kBlindTime = 3;    // seconds after a reset before the sensor re-arms
+constexpr double kResetDelay = 3;  // seconds from the crash to putting the rider back
+constexpr double kBlindTime = 3;   // seconds after a reset before the sensor re-arms
 
 GameObject& rootOf(Component& c) {
   Vehicle* v = c.gameObject().getComponentInParent<Vehicle>();

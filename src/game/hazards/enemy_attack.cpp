@@ -1,10 +1,10 @@
 #include "game/hazards/enemy_attack.h"
 
+#include "game/common/story_steps.h"
+#include "game/common/vehicle_body.h"
 #include "game/transport/carcontrol.h"
 #include "game/transport/rotationfan.h"
-#include "game/common/story_steps.h"
 #include "game/transport/tempo.h"
-#include "game/common/vehicle_body.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

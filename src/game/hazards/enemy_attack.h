@@ -18,8 +18,7 @@ class EnemyAttack : public platform::Component {
   using ObjectRef = platform::Ref<platform::GameObject>;
   ObjectRef ArmyTruck, DummyTruck, EnemyStory, AttackStory, camera, Driverdown;
   platform::Ref<Carcontrol> GM_OBJ;
-  ObjectRef RccCanvas, PlayerCanvas, Soldier, SolCam, Sol, dummySol, playersol, BottomPlank, sound_Obj, pause,
-      reset;
+  ObjectRef RccCanvas, PlayerCanvas, Soldier, SolCam, Sol, dummySol, playersol, BottomPlank, sound_Obj, pause, reset;
   std::vector<ObjectRef> wheelmodels, soll;
   ObjectRef Player, Player1, UIcanvas, NPCSpawner;
 

@@ -1,7 +1,7 @@
 #include "game/hazards/msfail.h"
 
-#include "game/hazards/failed_panel.h"
 #include "game/common/story_steps.h"
+#include "game/hazards/failed_panel.h"
 #include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"

@@ -6,8 +6,7 @@ namespace game {
 
 class ResetVariablesInteraction : public platform::StateMachineBehaviour {
  public:
-  void onStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                   int layerIndex) override;
+  void onStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state, int layerIndex) override;
 };
 
 }  // namespace game

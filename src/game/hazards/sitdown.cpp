@@ -17,8 +17,8 @@ void Sitdown::onTriggerEnter(platform::Collider& other) {
     const char* line;  // printed when the prisoner sits down
   };
   static const Seat kSeats[] = {
-      {"Prisoner", &Sitdown::P1, &Sitdown::Dummy1, "runs"},  {"Prisoner1", &Sitdown::P2, &Sitdown::Dummy2, nullptr},
-      {"Prisoner2", &Sitdown::P3, &Sitdown::Dummy3, nullptr}, {"Prisoner3", &Sitdown::P4, &Sitdown::Dummy4, nullptr},
+      {"Prisoner", &Sitdown::P1, &Sitdown::Dummy1, "runs"},      {"Prisoner1", &Sitdown::P2, &Sitdown::Dummy2, nullptr},
+      {"Prisoner2", &Sitdown::P3, &Sitdown::Dummy3, nullptr},    {"Prisoner3", &Sitdown::P4, &Sitdown::Dummy4, nullptr},
       {"Prisoner4", &Sitdown::P5, &Sitdown::Dummy5, "Soldier5"}, {"Prisoner5", &Sitdown::P6, &Sitdown::Dummy6, nullptr},
   };
   for (const Seat& seat : kSeats) {

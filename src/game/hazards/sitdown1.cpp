@@ -1,7 +1,7 @@
 #include "game/hazards/sitdown1.h"
 
-#include "game/hazards/enemy_attack.h"
 #include "game/common/story_steps.h"
+#include "game/hazards/enemy_attack.h"
 #include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 

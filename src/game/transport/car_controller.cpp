@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/common/story_steps.h"
+#include "game/common/vehicle_body.h"
 #include "game/transport/animation_specific.h"
 #include "game/transport/mission_dialogs.h"
 #include "game/transport/smooth_follow.h"
-#include "game/common/story_steps.h"
 #include "game/transport/target_pod.h"
-#include "game/common/vehicle_body.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
@@ -65,8 +65,8 @@ void CarController::start() {
   liftempty = true;
   liftbackcheck = false;
   liftupcheck = false;
-  for (const ObjectList* list : {&cars, &truckparkingpts, &liftBox1, &liftparkpts, &liftobjs, &dummycartruck,
-                                 &dummycarslift})
+  for (const ObjectList* list :
+       {&cars, &truckparkingpts, &liftBox1, &liftparkpts, &liftobjs, &dummycartruck, &dummycarslift})
     setShownAll(*list, false);
   if (busCase()) {
     setShownAll(liftBox1, true);
@@ -169,10 +169,8 @@ void CarController::carAtItsPlace() {
     patterncounter += 1;
     liftsToStart();
   }
-  if (patterncounter < pattern)
-    nextCar();
-  else
-    loadingFinished();
+  if (patterncounter < pattern) nextCar();
+  else loadingFinished();
 }
 
 void CarController1::carAtItsPlace() {
@@ -239,10 +237,8 @@ void CarController::floorChoice(const ObjectList& points, float T, bool hideAllB
 }
 
 void CarController::floorButtonsWhileLifting(bool hideAllButtons) {
-  if (hideAllButtons)
-    setFloorButtons(false);
-  else
-    setShown(animbt2, false);
+  if (hideAllButtons) setFloorButtons(false);
+  else setShown(animbt2, false);
 }
 
 void CarControllerold::floorButtonsWhileLifting(bool) {
@@ -357,8 +353,8 @@ void CarController::update() {
   if (liftbackcheck) {
     for (int i = 0; i < 3 && static_cast<size_t>(i) < liftResetPositions.size(); ++i)
       if (GameObject* lift = entry(liftobjs, i))
-        lift->transform().setPosition(platform::Vector3::moveTowards(
-            lift->transform().position(), liftResetPositions[static_cast<size_t>(i)], step));
+        lift->transform().setPosition(platform::Vector3::moveTowards(lift->transform().position(),
+                                                                     liftResetPositions[static_cast<size_t>(i)], step));
   }
 }
 

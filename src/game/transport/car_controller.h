@@ -33,8 +33,7 @@ class CarController : public platform::Component {
   ObjectList liftobjs, liftparkpts, liftdestpts;
   ObjectList liftPoints2ndfloor, liftPoints3rdfloor, liftPoints4thfloor, liftPoints5thfloor, liftPoints6thdfloor;
   ObjectList liftfrontsidecol, liftbacksidecol, liftbacksidecolBus, liftBox1, elevator1, elevator2;
-  ObjectRef Truck, Trailer, Traileranim, animbt, animbt2, animbt3, animbt4, animbt5, animbt6, truckParking,
-      cambutton;
+  ObjectRef Truck, Trailer, Traileranim, animbt, animbt2, animbt3, animbt4, animbt5, animbt6, truckParking, cambutton;
   platform::Ref<platform::AudioSource> audio;
   platform::AudioClipRef liftsound, traliersound;
 

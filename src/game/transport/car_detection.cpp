@@ -1,8 +1,8 @@
 #include "game/transport/car_detection.h"
 
+#include "game/common/story_steps.h"
 #include "game/transport/carcontrol.h"
 #include "game/transport/mission_dialogs.h"
-#include "game/common/story_steps.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -84,7 +84,8 @@ void CarDetection::storyStart(int vehicle, bool cameraByTag) {
     setShown(setup->Minimap, false);
   }
   setShown(UI_canvas, false);
-  GameObject* mainCamera = cameraByTag ? world().findWithTag("MainCamera") : (setup ? setup->MainCamera.get() : nullptr);
+  GameObject* mainCamera =
+      cameraByTag ? world().findWithTag("MainCamera") : (setup ? setup->MainCamera.get() : nullptr);
   if (mainCamera) mainCamera->setActive(false);
   if (setup) setShownAt(setup->cars, vehicle, false);
   setShown(EndStory, true);

@@ -1,10 +1,10 @@
 #include "game/transport/car_detection1.h"
 
+#include "game/common/story_steps.h"
+#include "game/common/vehicle_body.h"
 #include "game/transport/car_controller.h"
 #include "game/transport/mission_dialogs.h"
 #include "game/transport/smooth_follow.h"
-#include "game/common/story_steps.h"
-#include "game/common/vehicle_body.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"

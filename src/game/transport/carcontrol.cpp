@@ -5,9 +5,9 @@
 #include "game/common/scene_contract.h"
 #include "game/common/scene_objects.h"
 #include "game/transport/smooth_follow.h"
+#include "platform/core/camera.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
-#include "platform/core/camera.h"
 #include "platform/packages/chase_camera.h"
 #include "platform/packages/flight_view_switcher.h"
 #include "platform/packages/minimap_controller.h"
@@ -130,8 +130,7 @@ void Carcontrol::onupdatecarcontrol() {
         bus->transform().setPositionAndRotation(Buslvl5->transform().position(), Buslvl5->transform().rotation());
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/transport/mission_dialogs.h"
 #include "game/common/story_steps.h"
+#include "game/transport/mission_dialogs.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

@@ -1,7 +1,7 @@
 #include "game/transport/door1.h"
 
-#include "game/transport/mission_dialogs.h"
 #include "game/common/story_steps.h"
+#include "game/transport/mission_dialogs.h"
 #include "platform/anim/animation.h"
 #include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"

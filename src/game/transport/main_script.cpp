@@ -1,7 +1,7 @@
 #include "game/transport/main_script.h"
 
-#include "game/transport/check.h"
 #include "game/common/story_steps.h"
+#include "game/transport/check.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -15,8 +15,8 @@ platform::Component* missionDialogs(platform::World& world, std::string_view tag
 void callMissionDialogs(platform::World& world, std::string_view operation, std::string_view tag) {
   platform::Component* dialogs = missionDialogs(world, tag);
   if (!dialogs) {
-    world.log().error("No GameDialogs on the object tagged " + std::string(tag) + ": " +
-                      std::string(operation) + " is not run");
+    world.log().error("No GameDialogs on the object tagged " + std::string(tag) + ": " + std::string(operation) +
+                      " is not run");
     return;
   }
   world.callOperation(*dialogs, operation);

@@ -14,8 +14,7 @@ namespace game {
 
 platform::Component* missionDialogs(platform::World& world, std::string_view tag = "MainCamera");
 // Runs `operation` (Dia_Success, Dia_lift_message, ShowUI, ...) on the dialogs of `tag`.
-void callMissionDialogs(platform::World& world, std::string_view operation,
-                        std::string_view tag = "MainCamera");
+void callMissionDialogs(platform::World& world, std::string_view operation, std::string_view tag = "MainCamera");
 // The object in the dialogs' reference field `field` (mobilecontrols, btn_Paused, ...), or null.
 platform::GameObject* missionDialogsObject(platform::World& world, std::string_view field);
 void showMissionDialogsObject(platform::World& world, std::string_view field, bool shown);

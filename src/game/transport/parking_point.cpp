@@ -1,7 +1,7 @@
 #include "game/transport/parking_point.h"
 
-#include "game/transport/car_controller.h"
 #include "game/common/scene_objects.h"
+#include "game/transport/car_controller.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void Rotationn::update() {
-  transform().rotate({0, RotationL * static_cast<float>(world().time().deltaTime()), 0});
-}
+void Rotationn::update() { transform().rotate({0, RotationL * static_cast<float>(world().time().deltaTime()), 0}); }
 
 }  // namespace game
 

@@ -10,8 +10,8 @@ void RoutineStarter::start() {
   platform::Component* c = owner->getComponent(component);
   auto error = [&](const std::string& what) {
     const platform::Scene* s = gameObject().scene();
-    world().log().error("scene '" + (s ? s->name() : std::string("(no scene)")) + "': object '" +
-                        gameObject().path() + "': RoutineStarter " + what);
+    world().log().error("scene '" + (s ? s->name() : std::string("(no scene)")) + "': object '" + gameObject().path() +
+                        "': RoutineStarter " + what);
   };
   if (!c) {
     error("component: '" + owner->path() + "' has no " + (component.empty() ? "component named" : component));

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void Water_Texture_movement_Script::update() {
-  mainTextureOffset = {0, -static_cast<float>(world().time().time())};
-}
+void Water_Texture_movement_Script::update() { mainTextureOffset = {0, -static_cast<float>(world().time().time())}; }
 
 }  // namespace game
 

@@ -25,8 +25,7 @@ void AngularAbsorber::onEnable() {
 
 void AngularAbsorber::follow() {
   if (!root || !body) return;
-  transform().setRotation(
-      Quaternion::lookRotation(body->transform().forward(), root->transform().up() * upDirection));
+  transform().setRotation(Quaternion::lookRotation(body->transform().forward(), root->transform().up() * upDirection));
 }
 
 REGISTER_COMPONENT(AngularAbsorber, Absorber) {

@@ -25,11 +25,9 @@ class AngularAbsorber : public Absorber {
     float mass = 0;
     bool operator==(const Parameters&) const = default;
     static auto members(Parameters& p) {
-      return std::array{ParameterMember{"name", &p.name},
-                      ParameterMember{"torque", &p.torque},
-                      ParameterMember{"damper", &p.damper},
-                      ParameterMember{"limit", &p.limit},
-                      ParameterMember{"mass", &p.mass}};
+      return std::array{ParameterMember{"name", &p.name}, ParameterMember{"torque", &p.torque},
+                        ParameterMember{"damper", &p.damper}, ParameterMember{"limit", &p.limit},
+                        ParameterMember{"mass", &p.mass}};
     }
   };
 

@@ -65,8 +65,8 @@ void Driver::fixedUpdate() {
   const Transform& vt = vehicle->transform();
   if (Vector3::dot(vt.up(), Vector3::up()) < kUpright) return;
   if (vehicle->body && rider_balance::isSliding(vehicle->body->velocity(), vt.forward())) return;
-  float target = rider_balance::counterRollTarget(Vector3::dot(vt.right(), Vector3::up()), angleOfRollDirection,
-                                                  deltaAngleOfRoll);
+  float target =
+      rider_balance::counterRollTarget(Vector3::dot(vt.right(), Vector3::up()), angleOfRollDirection, deltaAngleOfRoll);
   angleOfRoll = mathf::lerp(angleOfRoll, target, stepTime() * kRollSmoothing);
   transform().setLocalRotation(Quaternion::angleAxis(angleOfRoll, Vector3::forward()));
 }

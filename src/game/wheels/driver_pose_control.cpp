@@ -12,12 +12,10 @@ namespace game {
 using namespace platform;
 
 namespace {
-constexpr float kLookAhead = 20;   // metres at most
-constexpr float kPoseSpeed = 15;   // per second
+constexpr float kLookAhead = 20;  // metres at most
+constexpr float kPoseSpeed = 15;  // per second
 
-GameObject* firstChild(GameObject* g) {
-  return g && !g->children().empty() ? g->children().front().get() : nullptr;
-}
+GameObject* firstChild(GameObject* g) { return g && !g->children().empty() ? g->children().front().get() : nullptr; }
 }  // namespace
 
 void DriverPoseControl::awake() {

@@ -26,11 +26,9 @@ class LineralAbsorber : public Absorber {
     float mass = 0;
     bool operator==(const Parameters&) const = default;
     static auto members(Parameters& p) {
-      return std::array{ParameterMember{"name", &p.name},
-                      ParameterMember{"force", &p.force},
-                      ParameterMember{"damper", &p.damper},
-                      ParameterMember{"limit", &p.limit},
-                      ParameterMember{"mass", &p.mass}};
+      return std::array{ParameterMember{"name", &p.name}, ParameterMember{"force", &p.force},
+                        ParameterMember{"damper", &p.damper}, ParameterMember{"limit", &p.limit},
+                        ParameterMember{"mass", &p.mass}};
     }
   };
 

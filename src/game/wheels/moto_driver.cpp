@@ -18,12 +18,12 @@ using namespace platform;
 namespace {
 constexpr float kUpright = 0.2f;
 constexpr float kWalkingSpeed = 2.5f;
-constexpr float kSleepDelay = 1;     // seconds below walking speed before a foot goes down
-constexpr float kFootReach = 1;      // metres of ground probe
-constexpr float kFootSpeed = 50;     // per second, toward the ground
-constexpr float kRestSpeed = 10;     // per second, back to the rest poses
-constexpr float kStoppedLean = 15;   // per second
-constexpr float kRidingLean = 10;    // per second
+constexpr float kSleepDelay = 1;    // seconds below walking speed before a foot goes down
+constexpr float kFootReach = 1;     // metres of ground probe
+constexpr float kFootSpeed = 50;    // per second, toward the ground
+constexpr float kRestSpeed = 10;    // per second, back to the rest poses
+constexpr float kStoppedLean = 15;  // per second
+constexpr float kRidingLean = 10;   // per second
 constexpr float kKneeTurnStart = 0.1f;
 
 GameObject* child(GameObject* parent, std::string_view name) { return parent ? parent->find(name) : nullptr; }
@@ -154,9 +154,9 @@ void MotoDriver::fixedUpdate() {
   float speed = v.magnitude();
 
   if (steering)
-    steering->driftFactor = rider_balance::driftFactor(steering->driftFactor, turn,
-                                                       Vector3::dot(body.angularVelocity(), Vector3::up()),
-                                                       reverseAngularVelocity, speed, dt);
+    steering->driftFactor =
+        rider_balance::driftFactor(steering->driftFactor, turn, Vector3::dot(body.angularVelocity(), Vector3::up()),
+                                   reverseAngularVelocity, speed, dt);
   if (Vector3::dot(vt.up(), Vector3::up()) < kUpright || rider_balance::isSliding(v, vt.forward())) return;
 
   if (!sleepMode) {

@@ -23,17 +23,17 @@ nlohmann::json writeParameterMembers(std::span<const ParameterMember> members);
 }  // namespace game
 
 // Declares the codec of a record type whose members are listed by `Type::members(Type&)`.
-#define WHEELS_PARAMETER_CODEC(Type, Label)                                                         \
-  template <>                                                                                       \
-  struct platform::FieldCodec<Type> {                                                               \
-    static void read(const nlohmann::json& j, Type& out, const LoadContext& ctx) {                  \
-      auto members = Type::members(out);                                                            \
-      ::game::readParameterMembers(j, ctx, Label, members);                                         \
-    }                                                                                               \
-    static nlohmann::json write(const Type& v) {                                                    \
-      Type copy = v;                                                                                \
-      auto members = Type::members(copy);                                                           \
-      return ::game::writeParameterMembers(members);                                                \
-    }                                                                                               \
-    static ReflectNode node(Type& v) { return ReflectNode::ofValue(write(v)); }                     \
+#define WHEELS_PARAMETER_CODEC(Type, Label)                                        \
+  template <>                                                                      \
+  struct platform::FieldCodec<Type> {                                              \
+    static void read(const nlohmann::json& j, Type& out, const LoadContext& ctx) { \
+      auto members = Type::members(out);                                           \
+      ::game::readParameterMembers(j, ctx, Label, members);                        \
+    }                                                                              \
+    static nlohmann::json write(const Type& v) {                                   \
+      Type copy = v;                                                               \
+      auto members = Type::members(copy);                                          \
+      return ::game::writeParameterMembers(members);                               \
+    }                                                                              \
+    static ReflectNode node(Type& v) { return ReflectNode::ofValue(write(v)); }    \
   };

@@ -38,8 +38,8 @@ void QuadDriver::fixedUpdate() {
   }
   if (v.magnitude() < kAssistSpeed) return;
   float upright = Vector3::dot(vt.up(), Vector3::up());
-  float pitch = rider_balance::quadPitchTorque(inputType, upright, Vector3::dot(vt.forward(), Vector3::up()),
-                                               body.mass, frontBrakeFactor, forceAccelerateFactor);
+  float pitch = rider_balance::quadPitchTorque(inputType, upright, Vector3::dot(vt.forward(), Vector3::up()), body.mass,
+                                               frontBrakeFactor, forceAccelerateFactor);
   if (pitch != 0) body.addRelativeTorque(Vector3::right() * pitch);
 }
 

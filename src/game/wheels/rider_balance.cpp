@@ -34,8 +34,7 @@ float balanceTorque(Vector3 vehicleUp, Vector3 vehicleRight, Vector3 needDirecti
   return Vector3::dot(a, b) * stabilizingForce * mass;
 }
 
-float driftFactor(float current, float turn, float yawRate, float reverseAngularVelocity, float speed,
-                  float dt) {
+float driftFactor(float current, float turn, float yawRate, float reverseAngularVelocity, float speed, float dt) {
   if (speed > kDriftSpeed) {
     float k = mathf::clamp((turn > 0 ? -1.0f : 1.0f) * yawRate / reverseAngularVelocity, 0.0f, 1.0f);
     return mathf::lerp(1.0f, -1.0f, k);

@@ -21,8 +21,7 @@ float balanceTorque(platform::Vector3 vehicleUp, platform::Vector3 vehicleRight,
                     float stabilizingForce, float mass);
 // The counter-steer factor: above 2.7 m/s it goes from 1 to -1 as the yaw rate in the steering's
 // own direction grows to reverseAngularVelocity; at lower speed it eases back to 1.
-float driftFactor(float current, float turn, float yawRate, float reverseAngularVelocity, float speed,
-                  float dt);
+float driftFactor(float current, float turn, float yawRate, float reverseAngularVelocity, float speed, float dt);
 // The quad's pitch torque about the body's right axis (positive: nose down) at or above 2.5 m/s:
 // a stoppie on the front brake, a wheelie on the boost, and a push back when the nose is more than
 // 0.7 up or down. `upright` is vehicle up . world up, so the torques reverse on the vehicle's back.

@@ -10,7 +10,7 @@ class Spring : public platform::Component {
  public:
   platform::Ref<platform::GameObject> upDetail;    // the coil's upper end piece
   platform::Ref<platform::GameObject> downDetail;  // the coil's lower end piece
-  float restLength = 1;  // the distance between the end pieces at scale 1
+  float restLength = 1;                            // the distance between the end pieces at scale 1
 
   void SetParent(platform::GameObject* upDetailParent, platform::GameObject* downDetailParent);
   void lateUpdate() override;

@@ -17,8 +17,8 @@ constexpr float kServoRate = 15;  // per second: degrees per second of motor spe
 float Steering::stepTime() const { return static_cast<float>(world().time().fixedDeltaTime()); }
 
 void Steering::Rotate(float input) {
-  angle = mathf::clamp(angle + stepTime() * input * driftFactor * parameters.velocity, -parameters.limit,
-                       parameters.limit);
+  angle =
+      mathf::clamp(angle + stepTime() * input * driftFactor * parameters.velocity, -parameters.limit, parameters.limit);
   applyAngle();
 }
 

@@ -25,19 +25,15 @@ class Steering : public platform::Component {
     float torque = 0;    // spring of the steering joint, N m per radian
     float velocity = 0;  // degrees per second at full input
     float damper = 0;
-    float limit = 0;     // degrees either side
+    float limit = 0;  // degrees either side
     float mass = 0;
     bool sameValues(const Parameters& o) const {
-      return torque == o.torque && velocity == o.velocity && damper == o.damper && limit == o.limit &&
-             mass == o.mass;
+      return torque == o.torque && velocity == o.velocity && damper == o.damper && limit == o.limit && mass == o.mass;
     }
     static auto members(Parameters& p) {
-      return std::array{ParameterMember{"name", &p.name},
-                      ParameterMember{"torque", &p.torque},
-                      ParameterMember{"velocity", &p.velocity},
-                      ParameterMember{"damper", &p.damper},
-                      ParameterMember{"limit", &p.limit},
-                      ParameterMember{"mass", &p.mass}};
+      return std::array{ParameterMember{"name", &p.name},         ParameterMember{"torque", &p.torque},
+                        ParameterMember{"velocity", &p.velocity}, ParameterMember{"damper", &p.damper},
+                        ParameterMember{"limit", &p.limit},       ParameterMember{"mass", &p.mass}};
     }
   };
 

@@ -30,8 +30,8 @@ void Vehicle::driveMotorWheels() {
 }
 
 void Vehicle::Accelerate(float unitSpeed) {
-  velocityMPS = vehicle_speed::accelerate(velocityMPS, unitSpeed, stepTime(), parameters.acceleration,
-                                          parameters.maxVelocityMPS);
+  velocityMPS =
+      vehicle_speed::accelerate(velocityMPS, unitSpeed, stepTime(), parameters.acceleration, parameters.maxVelocityMPS);
   driveMotorWheels();
 }
 

@@ -32,9 +32,8 @@ class Vehicle : public platform::Component {
     bool operator==(const Parameters&) const = default;
     static auto members(Parameters& p) {
       return std::array{ParameterMember{"maxVelocityMPS", &p.maxVelocityMPS},
-                      ParameterMember{"acceleration", &p.acceleration},
-                      ParameterMember{"horsepower", &p.horsepower},
-                      ParameterMember{"mass", &p.mass}};
+                        ParameterMember{"acceleration", &p.acceleration}, ParameterMember{"horsepower", &p.horsepower},
+                        ParameterMember{"mass", &p.mass}};
     }
   };
 

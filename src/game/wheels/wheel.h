@@ -29,19 +29,19 @@ class Wheel : public platform::Component {
     std::string physicMaterial;
     static auto members(Parameters& p) {
       return std::array{ParameterMember{"name", &p.name},
-                      ParameterMember{"useMotor", &p.useMotor},
-                      ParameterMember{"useBrake", &p.useBrake},
-                      ParameterMember{"mass", &p.mass},
-                      ParameterMember{"deltaThickness", &p.deltaThickness},
-                      ParameterMember{"deltaRadius", &p.deltaRadius},
-                      ParameterMember{"physicMaterial", &p.physicMaterial}};
+                        ParameterMember{"useMotor", &p.useMotor},
+                        ParameterMember{"useBrake", &p.useBrake},
+                        ParameterMember{"mass", &p.mass},
+                        ParameterMember{"deltaThickness", &p.deltaThickness},
+                        ParameterMember{"deltaRadius", &p.deltaRadius},
+                        ParameterMember{"physicMaterial", &p.physicMaterial}};
     }
   };
 
   Parameters parameters;
-  float horsepower = 0;       // this wheel's share of the vehicle's power
+  float horsepower = 0;  // this wheel's share of the vehicle's power
   float maxVelocityMPS = 0;
-  float velocityMPS = 0;      // the speed command last applied
+  float velocityMPS = 0;  // the speed command last applied
   bool isBraking = false;
   // Read-only: the wheel touched something outside its own vehicle in the last physics step.
   bool isGrounded = false;

@@ -54,7 +54,9 @@ void FieldCodec<AnimationClip>::read(const nlohmann::json& j, AnimationClip& out
 }
 
 nlohmann::json FieldCodec<AnimationClip>::write(const AnimationClip& c) {
-  nlohmann::json j = {{"name", c.name}, {"length", c.length}, {"frameRate", c.frameRate},
+  nlohmann::json j = {{"name", c.name},
+                      {"length", c.length},
+                      {"frameRate", c.frameRate},
                       {"wrapMode", std::string(wrapModeName(c.wrapMode))}};
   if (!c.keys.empty()) j["keys"] = c.keys.write();
   return j;

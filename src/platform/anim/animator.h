@@ -103,7 +103,9 @@ class Animator : public Component {
     float weight = 0;
   };
   template <class E>
-  static int i(E e) { return static_cast<int>(e); }
+  static int i(E e) {
+    return static_cast<int>(e);
+  }
 
   void rebuild();
   int parameter(std::string_view name, AnimatorParameterType type);

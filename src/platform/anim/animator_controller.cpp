@@ -77,9 +77,9 @@ struct Reader {
     if (out_.parameter < 0) ctx.fail(where + "no parameter '" + name + "'");
     std::string mode = c.contains("mode") && c["mode"].is_string() ? c["mode"].get<std::string>() : "";
     static const std::pair<const char*, AnimatorConditionMode> kModes[] = {
-        {"if", AnimatorConditionMode::If},         {"ifNot", AnimatorConditionMode::IfNot},
+        {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
         {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
-        {"equals", AnimatorConditionMode::Equals}, {"notEqual", AnimatorConditionMode::NotEqual}};
+        {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
     bool found = false;
     for (auto& [n, m] : kModes)
       if (mode == n) {
@@ -90,8 +90,7 @@ struct Reader {
     auto type = out.parameters[out_.parameter].type;
     bool boolean = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
     bool boolMode = out_.mode == AnimatorConditionMode::If || out_.mode == AnimatorConditionMode::IfNot;
-    if (boolean != boolMode)
-      ctx.fail(where + "mode '" + mode + "' does not suit parameter '" + name + "'");
+    if (boolean != boolMode) ctx.fail(where + "mode '" + mode + "' does not suit parameter '" + name + "'");
     out_.threshold = number(c, "threshold", 0, where);
     return out_;
   }
@@ -152,8 +151,7 @@ struct Reader {
           tr.hasExitTime = true;
           tr.exitTime = number(t, "exitTime", 1, at);
         }
-        if (tr.conditions.empty() && !tr.hasExitTime)
-          ctx.fail(at + "needs conditions or an exitTime");
+        if (tr.conditions.empty() && !tr.hasExitTime) ctx.fail(at + "needs conditions or an exitTime");
         l.transitions.push_back(std::move(tr));
       }
     }

@@ -7,7 +7,8 @@
 //                  "behaviours": ["ResetVariablesInteraction"],
 //                  "keys": [{"time": 0, "rotation": [0, 0, 0]}, {"time": 2, "rotation": [0, 90, 0]}]}],
 //      "transitions": [{"from": "Closed", "to": "Open", "conditions": [{"parameter": "open", "mode": "if"}]},
-//                      {"from": "Any", "to": "Closed", "conditions": [{"parameter": "n", "mode": "less", "threshold": 1}],
+//                      {"from": "Any", "to": "Closed", "conditions": [{"parameter": "n", "mode": "less", "threshold":
+//                      1}],
 //                       "exitTime": 0.9}]}]}
 // A single-layer machine may give "states", "transitions", "defaultState" and "ikPass" at the
 // top instead of "layers". Parameter types: bool, float, int, trigger. Condition modes: if,

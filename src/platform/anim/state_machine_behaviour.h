@@ -48,4 +48,4 @@ struct StateBehaviourRegistrar {
 
 // In the behaviour's .cpp: REGISTER_STATE_BEHAVIOUR(ResetVariablesInteraction);
 #define REGISTER_STATE_BEHAVIOUR(Type) \
-  [[maybe_unused]] static const ::platform::StateBehaviourRegistrar<Type> stateBehaviour_##Type{#Type}
+  [[maybe_unused]] static const ::platform::StateBehaviourRegistrar<Type> stateBehaviour_##Type { #Type }

@@ -1,7 +1,7 @@
 #include "platform/core/camera.h"
 
-#include "platform/core/world.h"
 #include "platform/core/type_registry.h"
+#include "platform/core/world.h"
 
 namespace platform {
 
@@ -56,8 +56,8 @@ Matrix4x4 Camera::projectionMatrix(float aspect) const {
 Vector3 Camera::worldToScreenPoint(Vector3 world, float screenWidth, float screenHeight) const {
   Vector3 eye = viewMatrix().multiplyPoint3x4(world);
   float distance = -eye.z;  // OpenGL eye space looks down -z
-  Vector4 clip = projectionMatrix(screenHeight > 0 ? screenWidth / screenHeight : 1.0f) *
-                 Vector4{eye.x, eye.y, eye.z, 1};
+  Vector4 clip =
+      projectionMatrix(screenHeight > 0 ? screenWidth / screenHeight : 1.0f) * Vector4{eye.x, eye.y, eye.z, 1};
   float w = clip.w != 0 ? clip.w : 1e-6f;
   float nx = clip.x / w, ny = clip.y / w;
   return {(nx * 0.5f + 0.5f) * screenWidth, (ny * 0.5f + 0.5f) * screenHeight, distance};

@@ -13,10 +13,10 @@ class World;
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60;       // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
-  float depth = 0;              // cameras with a higher depth draw on top
+  float depth = 0;  // cameras with a higher depth draw on top
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
 
   // The enabled camera on the first active object tagged "MainCamera" that has one; else null.

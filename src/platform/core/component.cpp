@@ -57,9 +57,7 @@ void Component::stopRoutine(std::string_view name) { world().routines().stop(thi
 void Component::stopRoutine(RoutineId id) { world().routines().stop(id); }
 void Component::stopAllRoutines() { world().routines().stopAll(this); }
 
-void Component::invoke(std::string_view operation, double delay) {
-  invokeRepeating(operation, delay, 0);
-}
+void Component::invoke(std::string_view operation, double delay) { invokeRepeating(operation, delay, 0); }
 
 void Component::invokeRepeating(std::string_view operation, double delay, double rate) {
   if (!type_->findOperation(operation)) {
@@ -73,9 +71,7 @@ void Component::cancelInvoke() { world().cancelInvokes(*this, {}); }
 void Component::cancelInvoke(std::string_view operation) {
   if (!operation.empty()) world().cancelInvokes(*this, operation);
 }
-bool Component::isInvoking(std::string_view operation) const {
-  return world().hasInvoke(*this, operation);
-}
+bool Component::isInvoking(std::string_view operation) const { return world().hasInvoke(*this, operation); }
 
 void Component::log(std::string_view text) const { world().log().info(text); }
 

@@ -23,7 +23,14 @@ struct TypeInfo;
 using RoutineId = uint64_t;
 
 // The trigger and collision callbacks, for asking whether a component handles one.
-enum class ContactCallback : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+enum class ContactCallback : uint8_t {
+  TriggerEnter,
+  TriggerStay,
+  TriggerExit,
+  CollisionEnter,
+  CollisionStay,
+  CollisionExit
+};
 inline constexpr int kContactCallbacks = 6;
 
 class Component : public Object {

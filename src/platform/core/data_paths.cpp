@@ -89,8 +89,8 @@ std::string DataPaths::checkFileName(std::string_view name) {
   if (name.empty()) return "empty file name";
   if (name.find('\0') != std::string_view::npos) return "file name contains a NUL byte";
   if (name.size() > kMaxNameLength) {
-    return "file name is " + std::to_string(name.size()) + " bytes long (at most " +
-           std::to_string(kMaxNameLength) + ")";
+    return "file name is " + std::to_string(name.size()) + " bytes long (at most " + std::to_string(kMaxNameLength) +
+           ")";
   }
   if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos) {
     return "file name contains a path separator";
@@ -158,8 +158,7 @@ FileReadResult DataPaths::readFile(const std::string& path, std::size_t maxBytes
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    r.error = "cannot read file " + path + ": " +
-              (S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
+    r.error = "cannot read file " + path + ": " + (S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
     return r;
   }
   if (static_cast<uint64_t>(st.st_size) > maxBytes) {

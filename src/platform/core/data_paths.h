@@ -71,8 +71,7 @@ class DataPaths : public WorldSystem {
 
   // Whole-file helpers on plain paths.
   // Reads at most maxBytes; a larger file is an error, not a truncated read.
-  static FileReadResult readFile(const std::string& path,
-                                 std::size_t maxBytes = static_cast<std::size_t>(-1));
+  static FileReadResult readFile(const std::string& path, std::size_t maxBytes = static_cast<std::size_t>(-1));
   // Writes through a temporary file in the same folder that is flushed, fsynced and renamed over
   // the target, then fsyncs the folder: a crash leaves either the old file or the complete new
   // one, never a half-written file under the final name. Returns the error text, empty on success.

@@ -16,9 +16,7 @@ std::string LoadContext::where() const {
   return w;
 }
 
-void LoadContext::fail(std::string_view what) const {
-  throw SceneError(where() + ": " + std::string(what));
-}
+void LoadContext::fail(std::string_view what) const { throw SceneError(where() + ": " + std::string(what)); }
 
 void LoadContext::defer(std::function<void(const LoadContext&)> resolve) {
   LoadContext at;
@@ -142,9 +140,7 @@ void FieldCodec<Ref<GameObject>>::read(const json& j, Ref<GameObject>& out, Load
   ctx.defer([target, j](const LoadContext& at) { *target = resolveReferencePath(j, at); });
 }
 
-json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) {
-  return r ? json(r->path()) : json(nullptr);
-}
+json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) { return r ? json(r->path()) : json(nullptr); }
 
 ReflectNode FieldCodec<Ref<GameObject>>::node(Ref<GameObject>& r) {
   ReflectNode n;
@@ -155,9 +151,7 @@ ReflectNode FieldCodec<Ref<GameObject>>::node(Ref<GameObject>& r) {
   return n;
 }
 
-json componentReferenceJson(const Component* c) {
-  return c ? json(c->gameObject().path()) : json(nullptr);
-}
+json componentReferenceJson(const Component* c) { return c ? json(c->gameObject().path()) : json(nullptr); }
 
 ReflectNode componentNode(Component* c) {
   ReflectNode n;

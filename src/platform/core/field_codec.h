@@ -49,8 +49,7 @@ struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M> || std::is_enum_v<
   static void read(const nlohmann::json& j, M& out, const LoadContext& ctx) {
     if constexpr (std::is_same_v<M, bool>) {
       if (j.is_boolean()) out = j.get<bool>();
-      else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1))
-        out = j.get<int64_t>() != 0;
+      else if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) out = j.get<int64_t>() != 0;
       else ctx.fail(std::string("expected true or false, got ") + jsonTypeName(j));
     } else if constexpr (std::is_enum_v<M>) {
       if (!j.is_number_integer()) ctx.fail(std::string("expected an integer, got ") + jsonTypeName(j));

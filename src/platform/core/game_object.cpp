@@ -8,8 +8,7 @@
 
 namespace platform {
 
-GameObject::GameObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
   // Children first, then components: a component's destructor may still look at its object.
@@ -48,8 +47,7 @@ void GameObject::setLiveRecursive(Scene* scene) {
   for (auto& ch : children_) ch->setLiveRecursive(scene);
 }
 
-static std::unique_ptr<GameObject> takeFrom(std::vector<std::unique_ptr<GameObject>>& v,
-                                            GameObject* g) {
+static std::unique_ptr<GameObject> takeFrom(std::vector<std::unique_ptr<GameObject>>& v, GameObject* g) {
   auto it = std::find_if(v.begin(), v.end(), [g](auto& p) { return p.get() == g; });
   if (it == v.end()) return nullptr;
   auto owned = std::move(*it);
@@ -85,9 +83,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
   if (live_) refreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
-GameObject* GameObject::find(std::string_view relativePath) const {
-  return findByPath(children_, relativePath);
-}
+GameObject* GameObject::find(std::string_view relativePath) const { return findByPath(children_, relativePath); }
 
 std::string GameObject::path() const {
   std::string p = name_;

@@ -15,8 +15,7 @@ void appendToken(std::string& pointer, const std::string& key) {
 
 class Scanner {
  public:
-  Scanner(std::string_view text, std::unordered_map<std::string, int>& out)
-      : text_(text), out_(out) {}
+  Scanner(std::string_view text, std::unordered_map<std::string, int>& out) : text_(text), out_(out) {}
 
   void run() {
     std::string pointer;
@@ -48,7 +47,10 @@ class Scanner {
           case 'r': s += '\r'; break;
           case 'b': s += '\b'; break;
           case 'f': s += '\f'; break;
-          case 'u': s += '?'; pos_ += 4; break;  // only used as a key: good enough for lookups
+          case 'u':
+            s += '?';
+            pos_ += 4;
+            break;  // only used as a key: good enough for lookups
           default: s += e; break;
         }
       } else {
@@ -94,8 +96,8 @@ class Scanner {
     } else if (c == '"') {
       string();
     } else {
-      while (!done() && text_[pos_] != ',' && text_[pos_] != '}' && text_[pos_] != ']' &&
-             text_[pos_] != ' ' && text_[pos_] != '\n' && text_[pos_] != '\t' && text_[pos_] != '\r')
+      while (!done() && text_[pos_] != ',' && text_[pos_] != '}' && text_[pos_] != ']' && text_[pos_] != ' ' &&
+             text_[pos_] != '\n' && text_[pos_] != '\t' && text_[pos_] != '\r')
         ++pos_;
     }
   }
@@ -120,9 +122,7 @@ int JsonLineMap::lineOf(std::string_view pointer) const {
   }
 }
 
-int JsonLineMap::lineAtOffset(std::string_view text, size_t offset) {
-  return lineColumnAtOffset(text, offset).first;
-}
+int JsonLineMap::lineAtOffset(std::string_view text, size_t offset) { return lineColumnAtOffset(text, offset).first; }
 
 std::pair<int, int> JsonLineMap::lineColumnAtOffset(std::string_view text, size_t offset) {
   int line = 1, column = 1;

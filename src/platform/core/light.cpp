@@ -1,7 +1,7 @@
 #include "platform/core/light.h"
 
-#include "platform/core/world.h"
 #include "platform/core/type_registry.h"
+#include "platform/core/world.h"
 
 namespace platform {
 

@@ -75,7 +75,10 @@ class Log {
   LogCapture& capture();  // the capture sink, created on first use
 
   // Frame and time stamps for entries; set by the player loop.
-  void setClock(const int64_t* frame, const double* time) { frame_ = frame; time_ = time; }
+  void setClock(const int64_t* frame, const double* time) {
+    frame_ = frame;
+    time_ = time;
+  }
 
  private:
   struct EarlyLine {

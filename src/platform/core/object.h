@@ -47,8 +47,8 @@ class Ref {
   Ref(T* p) : ptr_(p), token_(p ? p->lifeToken() : nullptr) { Object::retain(token_); }
   Ref(T& p) : Ref(&p) {}
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.get())) {}
   Ref(const Ref& o) : ptr_(o.ptr_), token_(o.token_) { Object::retain(token_); }
   Ref(Ref&& o) noexcept : ptr_(o.ptr_), token_(o.token_) {
     o.ptr_ = nullptr;

@@ -13,8 +13,7 @@ void FieldCodec<PrefabRef>::read(const nlohmann::json& j, PrefabRef& out, const 
   }
   if (!j.is_string()) ctx.fail(std::string("expected a prefab name, got ") + jsonTypeName(j));
   std::string name = j.get<std::string>();
-  if (ctx.world && !name.empty() &&
-      !std::filesystem::exists(ctx.world->assetPath("prefabs/" + name + ".prefab.json")))
+  if (ctx.world && !name.empty() && !std::filesystem::exists(ctx.world->assetPath("prefabs/" + name + ".prefab.json")))
     ctx.fail("no prefab '" + name + "'");
   out.name = name;
 }

@@ -9,9 +9,7 @@
 
 namespace platform {
 
-RoutineScheduler::RoutineScheduler(const Time& time, Log& log) : time_(time), log_(log) {
-  tasks_.reserve(64);
-}
+RoutineScheduler::RoutineScheduler(const Time& time, Log& log) : time_(time), log_(log) { tasks_.reserve(64); }
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& t : tasks_)
@@ -74,9 +72,7 @@ void RoutineScheduler::resumeWhere(Pred ready) {
 
 void RoutineScheduler::resumeFixed() {
   ++fixedSteps_;
-  resumeWhere([this](const RoutineTask& t) {
-    return t.wait == WaitKind::FixedStep && fixedSteps_ > t.minFrame;
-  });
+  resumeWhere([this](const RoutineTask& t) { return t.wait == WaitKind::FixedStep && fixedSteps_ > t.minFrame; });
 }
 
 void RoutineScheduler::resumeFrame() {
@@ -122,9 +118,7 @@ void RoutineScheduler::stopEverything() {
 
 void RoutineScheduler::collect() {
   if (depth_ > 0) return;
-  auto dead = [](const std::unique_ptr<RoutineTask>& t) {
-    return (t->finished || t->stopped) && !t->running;
-  };
+  auto dead = [](const std::unique_ptr<RoutineTask>& t) { return (t->finished || t->stopped) && !t->running; };
   // Destroying a frame may run destructors that stop other routines: mark first, then free.
   std::vector<std::coroutine_handle<>> frames;
   for (auto& t : tasks_)
@@ -139,9 +133,8 @@ void RoutineScheduler::collect() {
 }
 
 size_t RoutineScheduler::count() const {
-  return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) {
-    return !t->finished && !t->stopped;
-  }));
+  return static_cast<size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->finished && !t->stopped; }));
 }
 
 bool RoutineScheduler::isRunning(const Component* owner, std::string_view name) const {

@@ -29,7 +29,7 @@ class RoutineScheduler {
   void resumeEndOfFrame();  // after rendering
   void collect();           // frees finished and stopped routines (never while one runs)
 
-  size_t count() const;     // routines not yet finished or stopped
+  size_t count() const;  // routines not yet finished or stopped
   bool isRunning(const Component* owner, std::string_view name) const;
 
   double scaledNow() const;

@@ -27,8 +27,14 @@ class RunStatic {
   RunStatic(const RunStatic&) = delete;
   RunStatic& operator=(const RunStatic&) = delete;
 
-  RunStatic& operator=(const T& v) { value_ = v; return *this; }
-  RunStatic& operator=(T&& v) { value_ = std::move(v); return *this; }
+  RunStatic& operator=(const T& v) {
+    value_ = v;
+    return *this;
+  }
+  RunStatic& operator=(T&& v) {
+    value_ = std::move(v);
+    return *this;
+  }
   T& operator*() { return value_; }
   const T& operator*() const { return value_; }
   T* operator->() { return &value_; }

@@ -7,8 +7,8 @@
 #include "platform/core/json_line_map.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_error.h"
-#include "platform/core/world.h"
 #include "platform/core/type_registry.h"
+#include "platform/core/world.h"
 
 namespace platform {
 

@@ -27,8 +27,8 @@ class SceneLoader {
 
  private:
   struct Pending;
-  std::unique_ptr<GameObject> buildObject(const nlohmann::json& j, GameObject* parent,
-                                          Pending& pending, const std::string& parentPath);
+  std::unique_ptr<GameObject> buildObject(const nlohmann::json& j, GameObject* parent, Pending& pending,
+                                          const std::string& parentPath);
   const nlohmann::json& prefabJson(const std::string& name);
   World& world_;
 };

@@ -1,9 +1,9 @@
 #pragma once
 // The build list (assets/build.json) and scene change requests, applied at the end of the frame.
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 

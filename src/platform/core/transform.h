@@ -66,9 +66,7 @@ class Transform {
   void rotate(Vector3 axis, float angleDegrees, Space space = Space::Self);
   void rotateAround(Vector3 point, Vector3 axis, float angleDegrees);
   void lookAt(Vector3 target, Vector3 worldUp = Vector3::up());
-  void lookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
-    lookAt(target.position(), worldUp);
-  }
+  void lookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { lookAt(target.position(), worldUp); }
 
  private:
   GameObject* owner_;

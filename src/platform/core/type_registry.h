@@ -50,9 +50,7 @@ class TypeBuilder {
     f.assign = [member](Component& c, const Json& j, LoadContext& ctx) {
       FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
     };
-    f.read = [member](const Component& c) {
-      return FieldCodec<M>::write(static_cast<const T&>(c).*member);
-    };
+    f.read = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
     f.node = [member](Component& c) { return FieldCodec<M>::node(static_cast<T&>(c).*member); };
     info_.fields.push_back(std::move(f));
     return *this;
@@ -84,8 +82,7 @@ class TypeBuilder {
 
  private:
   template <class... A, class R, size_t... I>
-  static R callWith(T& self, R (T::*method)(A...), std::span<const Json> args, World& w,
-                    std::index_sequence<I...>) {
+  static R callWith(T& self, R (T::*method)(A...), std::span<const Json> args, World& w, std::index_sequence<I...>) {
     static const Json null;
     return (self.*method)(argumentFromJson<std::decay_t<A>>(I < args.size() ? args[I] : null, w)...);
   }
@@ -112,8 +109,7 @@ struct TypeRegistrar {
 //     t.field("timeToComplete", &GameDialogs::timeToComplete)
 //      .operation("Dia_Success", &GameDialogs::Dia_Success);
 //   }
-#define REGISTER_COMPONENT(Type, Base)                                                    \
-  static void reflect_##Type(::platform::TypeBuilder<Type>& t);                           \
-  [[maybe_unused]] static const ::platform::TypeRegistrar<Type, Base> registrar_##Type{#Type, \
-                                                                                &reflect_##Type}; \
+#define REGISTER_COMPONENT(Type, Base)                                                                          \
+  static void reflect_##Type(::platform::TypeBuilder<Type>& t);                                                 \
+  [[maybe_unused]] static const ::platform::TypeRegistrar<Type, Base> registrar_##Type{#Type, &reflect_##Type}; \
   static void reflect_##Type([[maybe_unused]] ::platform::TypeBuilder<Type>& t)

@@ -38,7 +38,7 @@ World::World() : World(WorldOptions{}) {}
 World::World(WorldOptions options)
     : options_((RunStatics::resetAll(), std::make_unique<WorldOptions>(std::move(options)))),
       clock_(options_->realClock ? std::unique_ptr<Clock>(new RealClock)
-                                : std::unique_ptr<Clock>(new SimulatedClock(options_->frameTime))),
+                                 : std::unique_ptr<Clock>(new SimulatedClock(options_->frameTime))),
       prefs_(prefsPath(*options_), &log_),
       routines_(time_, log_) {
   log_.setClock(time_.frameCountPtr(), time_.timePtr());
@@ -82,7 +82,8 @@ void World::readBuildList() {
     nlohmann::json doc = SceneLoader::parseJson(s.str(), "build.json");
     std::vector<BuildScene> list;
     int index = 0;
-    for (auto& e : doc.at("scenes")) list.push_back({index++, e.at("name").get<std::string>(), e.at("file").get<std::string>()});
+    for (auto& e : doc.at("scenes"))
+      list.push_back({index++, e.at("name").get<std::string>(), e.at("file").get<std::string>()});
     scenes_.setBuildList(std::move(list));
     if (doc.contains("settings") && doc["settings"].is_object())
       for (auto& [k, v] : doc["settings"].items())
@@ -306,8 +307,7 @@ GameObject& World::instantiate(const PrefabRef& prefab, GameObject* parent) {
   return adopt(buildPrefab(prefab), parent, nullptr, nullptr);
 }
 
-GameObject& World::instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
-                               GameObject* parent) {
+GameObject& World::instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation, GameObject* parent) {
   return adopt(buildPrefab(prefab), parent, &position, &rotation);
 }
 
@@ -550,10 +550,11 @@ Component* World::findComponentByTypeName(std::string_view typeName, bool includ
 
 nlohmann::json& World::settings() { return options_->settings; }
 
-bool World::callOperation(Component& target, std::string_view operation) { return callOperation(target, operation, {}); }
+bool World::callOperation(Component& target, std::string_view operation) {
+  return callOperation(target, operation, {});
+}
 
-bool World::callOperation(Component& target, std::string_view operation,
-                          const std::vector<nlohmann::json>& args) {
+bool World::callOperation(Component& target, std::string_view operation, const std::vector<nlohmann::json>& args) {
   const OperationInfo* op = target.typeInfo().findOperation(operation);
   if (!op) {
     log_.error("No operation '" + std::string(operation) + "' on " + target.typeInfo().name);

@@ -82,8 +82,7 @@ class World {
   // Objects.
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   GameObject& instantiate(const PrefabRef& prefab, GameObject* parent = nullptr);
-  GameObject& instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation,
-                          GameObject* parent = nullptr);
+  GameObject& instantiate(const PrefabRef& prefab, Vector3 position, Quaternion rotation, GameObject* parent = nullptr);
   void destroy(GameObject& object, double delay = 0);
   void destroy(Component& component, double delay = 0);
   void dontDestroyOnLoad(GameObject& object);

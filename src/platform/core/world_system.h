@@ -15,13 +15,13 @@ class WorldSystem {
   // Lower runs first in every hook.
   virtual int priority() const { return 0; }
 
-  virtual void beginFrame() {}                 // 1. input for this frame
-  virtual void fixedStep(double dt) {}         // 2. after fixedUpdate: physics step, callbacks
-  virtual void afterUpdate() {}                // 4. before routines resume (web results arrive)
-  virtual void beforeGui() {}                  // 7. before onGUI
-  virtual void afterGui() {}                   // 7. after onGUI (rendering)
-  virtual void endFrame() {}                   // 9. after destroys and scene changes
-  virtual void sceneUnloaded() {}              // a scene's objects were destroyed
+  virtual void beginFrame() {}          // 1. input for this frame
+  virtual void fixedStep(double dt) {}  // 2. after fixedUpdate: physics step, callbacks
+  virtual void afterUpdate() {}         // 4. before routines resume (web results arrive)
+  virtual void beforeGui() {}           // 7. before onGUI
+  virtual void afterGui() {}            // 7. after onGUI (rendering)
+  virtual void endFrame() {}            // 9. after destroys and scene changes
+  virtual void sceneUnloaded() {}       // a scene's objects were destroyed
 
   World& world() const { return world_; }
 

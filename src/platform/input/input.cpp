@@ -170,12 +170,8 @@ void Input::apply(const Event& e) {
       }
       break;
     }
-    case Event::Button:
-      buttons_[e.index].virtualSource.apply(e.down);
-      break;
-    case Event::TouchEvent:
-      applyTouch(e);
-      break;
+    case Event::Button: buttons_[e.index].virtualSource.apply(e.down); break;
+    case Event::TouchEvent: applyTouch(e); break;
   }
 }
 

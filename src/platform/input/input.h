@@ -83,7 +83,10 @@ class Input final : public WorldSystem {
     bool held = false, down = false, up = false;
     void apply(bool press) {
       if (press && !held) held = down = true;
-      if (!press && held) { held = false; up = true; }
+      if (!press && held) {
+        held = false;
+        up = true;
+      }
     }
   };
   struct AxisState {

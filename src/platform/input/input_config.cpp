@@ -39,15 +39,13 @@ struct Reader {
     return out;
   }
 
-  float number(const Json& j, const std::string& pointer, const std::string& where,
-               const char* field) const {
+  float number(const Json& j, const std::string& pointer, const std::string& where, const char* field) const {
     if (!j.is_number() || j.get<double>() < 0)
       fail(pointer, where + ": field '" + field + "': expected a number of at least 0");
     return j.get<float>();
   }
 
-  bool boolean(const Json& j, const std::string& pointer, const std::string& where,
-               const char* field) const {
+  bool boolean(const Json& j, const std::string& pointer, const std::string& where, const char* field) const {
     if (!j.is_boolean()) fail(pointer, where + ": field '" + field + "': expected true or false");
     return j.get<bool>();
   }
@@ -68,8 +66,8 @@ InputConfig InputConfig::parse(std::string_view text, const std::string& file) {
   try {
     root = Json::parse(text);
   } catch (const Json::parse_error& e) {
-    throw InputConfigError(file + ":" + std::to_string(JsonLineMap::lineAtOffset(text, e.byte)) +
-                           ": not valid JSON (" + e.what() + ")");
+    throw InputConfigError(file + ":" + std::to_string(JsonLineMap::lineAtOffset(text, e.byte)) + ": not valid JSON (" +
+                           e.what() + ")");
   }
   JsonLineMap lines(text);
   Reader r{file, lines};

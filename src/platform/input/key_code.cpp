@@ -16,8 +16,7 @@ std::optional<KeyCode> keyCodeFromName(std::string_view name) {
   if (name.size() == 1) {
     char c = name[0];
     if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
-    if (c >= '0' && c <= '9')
-      return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
+    if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (c - '0'));
   }
   for (int i = 1; i < kKeyCodeCount; ++i)
     if (kNames[i] == name) return static_cast<KeyCode>(i);

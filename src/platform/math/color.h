@@ -22,16 +22,13 @@ struct Color {
   static constexpr Color clear() { return {0, 0, 0, 0}; }
 
   static constexpr Color lerpUnclamped(Color x, Color y, float t) {
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
-            x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
   }
   static Color lerp(Color x, Color y, float t) { return lerpUnclamped(x, y, mathf::clamp01(t)); }
 
   // Perceived brightness (Rec. 601 weights).
   constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
-  constexpr float maxColorComponent() const {
-    return r > g ? (r > b ? r : b) : (g > b ? g : b);
-  }
+  constexpr float maxColorComponent() const { return r > g ? (r > b ? r : b) : (g > b ? g : b); }
   constexpr Vector4 toVector4() const { return {r, g, b, a}; }
   static constexpr Color fromVector4(Vector4 v) { return {v.x, v.y, v.z, v.w}; }
   // From 8-bit components (0..255).
@@ -47,9 +44,7 @@ constexpr Color operator*(Color x, float s) { return {x.r * s, x.g * s, x.b * s,
 constexpr Color operator*(float s, Color x) { return x * s; }
 constexpr Color operator/(Color x, float s) { return {x.r / s, x.g / s, x.b / s, x.a / s}; }
 // Exact comparison.
-constexpr bool operator==(Color x, Color y) {
-  return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
-}
+constexpr bool operator==(Color x, Color y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; }
 constexpr bool operator!=(Color x, Color y) { return !(x == y); }
 
 }  // namespace platform

@@ -2,8 +2,7 @@
 
 namespace platform::mathf {
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                 float dt) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
   if (!(dt > 0.0f)) return current;
   smoothTime = max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;

@@ -33,14 +33,10 @@ inline float sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 inline float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 inline float lerp(float a, float b, float t) { return lerpUnclamped(a, b, clamp01(t)); }
 // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
-inline float inverseLerp(float a, float b, float value) {
-  return a != b ? clamp01((value - a) / (b - a)) : 0.0f;
-}
+inline float inverseLerp(float a, float b, float value) { return a != b ? clamp01((value - a) / (b - a)) : 0.0f; }
 
 // t wrapped into [0, length).
-inline float repeat(float t, float length) {
-  return clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
 // t bounced between 0 and length.
 inline float pingPong(float t, float length) {
   t = repeat(t, length * 2.0f);
@@ -75,8 +71,7 @@ inline float smoothStep(float from, float to, float t) {
 // Critically damped spring towards target; velocity is carried between calls.
 // A zero or negative dt leaves current and velocity unchanged.
 // Pass infinity as maxSpeed for no speed limit.
-float smoothDamp(float current, float target, float& velocity, float smoothTime,
-                 float maxSpeed, float dt);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);
 
 // True when a and b differ by less than a millionth of the larger one (or a few denormals).
 inline bool approximately(float a, float b) {

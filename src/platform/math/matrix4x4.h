@@ -20,7 +20,10 @@ struct Matrix4x4 {
   constexpr Vector4 column(int c) const { return {m[c * 4], m[c * 4 + 1], m[c * 4 + 2], m[c * 4 + 3]}; }
   constexpr Vector4 row(int r) const { return {m[r], m[4 + r], m[8 + r], m[12 + r]}; }
   constexpr void setColumn(int c, Vector4 v) {
-    m[c * 4] = v.x; m[c * 4 + 1] = v.y; m[c * 4 + 2] = v.z; m[c * 4 + 3] = v.w;
+    m[c * 4] = v.x;
+    m[c * 4 + 1] = v.y;
+    m[c * 4 + 2] = v.z;
+    m[c * 4 + 3] = v.w;
   }
 
   static Matrix4x4 translate(Vector3 t);

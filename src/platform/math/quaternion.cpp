@@ -131,20 +131,15 @@ Quaternion Quaternion::normalized() const {
   return {x / n, y / n, z / n, w / n};
 }
 
-Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t) {
-  return lerpUnclamped(a, b, mathf::clamp01(t));
-}
+Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t) { return lerpUnclamped(a, b, mathf::clamp01(t)); }
 
 Quaternion Quaternion::lerpUnclamped(Quaternion a, Quaternion b, float t) {
   if (dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                    a.w + (b.w - a.w) * t}
+  return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
       .normalized();
 }
 
-Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {
-  return slerpUnclamped(a, b, mathf::clamp01(t));
-}
+Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) { return slerpUnclamped(a, b, mathf::clamp01(t)); }
 
 Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
   a = a.normalized();
@@ -159,9 +154,7 @@ Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
   const float sinTheta = std::sin(theta);
   const float wa = std::sin((1.0f - t) * theta) / sinTheta;
   const float wb = std::sin(t * theta) / sinTheta;
-  return Quaternion{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z,
-                    wa * a.w + wb * b.w}
-      .normalized();
+  return Quaternion{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w}.normalized();
 }
 
 Quaternion Quaternion::rotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

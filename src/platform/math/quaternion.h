@@ -28,9 +28,7 @@ struct Quaternion {
   static Quaternion fromToRotation(Vector3 from, Vector3 to);
 
   static Quaternion inverse(Quaternion q);
-  static constexpr float dot(Quaternion a, Quaternion b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  }
+  static constexpr float dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   // Angle in degrees between two rotations, in [0, 180].
   static float angle(Quaternion a, Quaternion b);
   Quaternion normalized() const;  // zero gives identity
@@ -47,10 +45,8 @@ struct Quaternion {
 };
 
 constexpr Quaternion operator*(Quaternion a, Quaternion b) {
-  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-          a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x,
-          a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+          a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 // Rotates v by q (q of unit length).
@@ -62,9 +58,7 @@ constexpr Vector3 operator*(Quaternion q, Vector3 v) {
 
 // Exact comparison of components (q and -q are the same rotation but compare unequal; use
 // Quaternion::angle to compare rotations).
-constexpr bool operator==(Quaternion a, Quaternion b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
+constexpr bool operator==(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 constexpr bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 
 }  // namespace platform

@@ -18,9 +18,7 @@ Vector2 Vector2::moveTowards(Vector2 current, Vector2 target, float maxDistance)
   return Vector3::moveTowards(Vector3::fromXY(current), Vector3::fromXY(target), maxDistance).xy();
 }
 
-float Vector2::angle(Vector2 from, Vector2 to) {
-  return Vector3::angle(Vector3::fromXY(from), Vector3::fromXY(to));
-}
+float Vector2::angle(Vector2 from, Vector2 to) { return Vector3::angle(Vector3::fromXY(from), Vector3::fromXY(to)); }
 
 float Vector2::signedAngle(Vector2 from, Vector2 to) {
   return angle(from, to) * mathf::sign(from.x * to.y - from.y * to.x);
@@ -34,11 +32,11 @@ Vector2 Vector2::clampMagnitude(Vector2 v, float maxLength) {
   return Vector3::clampMagnitude(Vector3::fromXY(v), maxLength).xy();
 }
 
-Vector2 Vector2::smoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
-                            float maxSpeed, float dt) {
+Vector2 Vector2::smoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                            float dt) {
   Vector3 velocity3 = Vector3::fromXY(velocity);
-  const Vector3 result = Vector3::smoothDamp(Vector3::fromXY(current), Vector3::fromXY(target),
-                                             velocity3, smoothTime, maxSpeed, dt);
+  const Vector3 result =
+      Vector3::smoothDamp(Vector3::fromXY(current), Vector3::fromXY(target), velocity3, smoothTime, maxSpeed, dt);
   velocity = velocity3.xy();
   return result.xy();
 }

@@ -32,22 +32,34 @@ struct Vector2 {
   Vector2 normalized() const;
   void normalize() { *this = normalized(); }
 
-  constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-  constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+  constexpr Vector2& operator+=(Vector2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vector2& operator-=(Vector2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vector2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  constexpr Vector2& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
 
   static constexpr float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
   // The vector turned a quarter counter-clockwise.
   static constexpr Vector2 perpendicular(Vector2 v) { return {-v.y, v.x}; }
   static float distance(Vector2 a, Vector2 b);
   static constexpr Vector2 scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-  static constexpr Vector2 min(Vector2 a, Vector2 b) {
-    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
-  }
-  static constexpr Vector2 max(Vector2 a, Vector2 b) {
-    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
-  }
+  static constexpr Vector2 min(Vector2 a, Vector2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
+  static constexpr Vector2 max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
   static Vector2 lerp(Vector2 a, Vector2 b, float t);  // t clamped to [0, 1]
   static Vector2 lerpUnclamped(Vector2 a, Vector2 b, float t);
   static Vector2 moveTowards(Vector2 current, Vector2 target, float maxDistance);
@@ -57,8 +69,8 @@ struct Vector2 {
   static float signedAngle(Vector2 from, Vector2 to);
   static Vector2 reflect(Vector2 direction, Vector2 normal);
   static Vector2 clampMagnitude(Vector2 v, float maxLength);
-  static Vector2 smoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
-                            float maxSpeed, float dt);
+  static Vector2 smoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
+                            float dt);
 };
 
 constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }

@@ -55,8 +55,8 @@ Vector3 Vector3::clampMagnitude(Vector3 v, float maxLength) {
   return v / std::sqrt(sqrMag) * maxLength;
 }
 
-Vector3 Vector3::smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                            float maxSpeed, float dt) {
+Vector3 Vector3::smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                            float dt) {
   if (!(dt > 0.0f)) return current;
   smoothTime = mathf::max(0.0001f, smoothTime);
   const float omega = 2.0f / smoothTime;

@@ -43,8 +43,7 @@ int interlacedRow(int line, int height) {
   static constexpr int kStart[4] = {0, 4, 2, 1};
   static constexpr int kStep[4] = {8, 8, 4, 2};
   for (int pass = 0; pass < 4; ++pass) {
-    const int rows =
-        height > kStart[pass] ? (height - kStart[pass] + kStep[pass] - 1) / kStep[pass] : 0;
+    const int rows = height > kStart[pass] ? (height - kStart[pass] + kStep[pass] - 1) / kStep[pass] : 0;
     if (line < rows) return kStart[pass] + line * kStep[pass];
     line -= rows;
   }
@@ -59,8 +58,7 @@ float delaySeconds(int centiseconds) {
 // The canvas that frames are drawn on, and the part of it each frame covers.
 class Compositor {
  public:
-  Compositor(int width, int height)
-      : width_(width), height_(height), canvas_(size_t(width) * size_t(height) * 4, 0) {}
+  Compositor(int width, int height) : width_(width), height_(height), canvas_(size_t(width) * size_t(height) * 4, 0) {}
 
   struct Area {
     int left, top, right, bottom;  // clipped to the canvas, right and bottom exclusive
@@ -68,16 +66,15 @@ class Compositor {
 
   Area clip(const GifImageDesc& desc) const {
     return {std::clamp(desc.Left, 0, width_), std::clamp(desc.Top, 0, height_),
-            std::clamp(desc.Left + desc.Width, 0, width_),
-            std::clamp(desc.Top + desc.Height, 0, height_)};
+            std::clamp(desc.Left + desc.Width, 0, width_), std::clamp(desc.Top + desc.Height, 0, height_)};
   }
 
   // Applies the previous frame's disposal before the next frame is drawn.
   void dispose(int disposal, Area area) {
     if (disposal == DISPOSE_BACKGROUND) {
       for (int y = area.top; y < area.bottom; ++y) {
-        std::fill_n(&canvas_[(size_t(y) * size_t(width_) + size_t(area.left)) * 4],
-                    size_t(area.right - area.left) * 4, uint8_t{0});
+        std::fill_n(&canvas_[(size_t(y) * size_t(width_) + size_t(area.left)) * 4], size_t(area.right - area.left) * 4,
+                    uint8_t{0});
       }
     } else if (disposal == DISPOSE_PREVIOUS && hasSaved_) {
       canvas_ = saved_;
@@ -90,8 +87,8 @@ class Compositor {
   }
 
   // Draws one line of colour indices at picture row `row` of the frame.
-  void drawLine(const GifImageDesc& desc, int row, const GifPixelType* line,
-                const ColorMapObject& colors, int transparent) {
+  void drawLine(const GifImageDesc& desc, int row, const GifPixelType* line, const ColorMapObject& colors,
+                int transparent) {
     const int y = desc.Top + row;
     if (y < 0 || y >= height_) return;
     for (int x = 0; x < desc.Width; ++x) {
@@ -120,14 +117,13 @@ class Compositor {
 // NETSCAPE2.0 (and the identical ANIMEXTS1.0) application block followed by the sub-block
 // {1, repeat low byte, repeat high byte}.
 bool isLoopExtension(const GifByteType* block) {
-  return block[0] == 11 && (std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0 ||
-                            std::memcmp(block + 1, "ANIMEXTS1.0", 11) == 0);
+  return block[0] == 11 &&
+         (std::memcmp(block + 1, "NETSCAPE2.0", 11) == 0 || std::memcmp(block + 1, "ANIMEXTS1.0", 11) == 0);
 }
 
 }  // namespace
 
-MediaResult<GifAnimation> GifDecoder::decode(std::span<const uint8_t> bytes,
-                                             const GifDecodeOptions& options) {
+MediaResult<GifAnimation> GifDecoder::decode(std::span<const uint8_t> bytes, const GifDecodeOptions& options) {
   if (bytes.empty()) return MediaError{"GIF: no data"};
   ByteReader reader{bytes};
   int openError = 0;
@@ -190,8 +186,8 @@ MediaResult<GifAnimation> GifDecoder::decode(std::span<const uint8_t> bytes,
                         std::to_string(desc.Height) + ")"};
     }
     if (canvasPixels * int64_t(animation.frames.size() + 1) > options.maxTotalPixels) {
-      return MediaError{"GIF: " + where + ": animation too large (over " +
-                        std::to_string(options.maxTotalPixels) + " decoded pixels)"};
+      return MediaError{"GIF: " + where + ": animation too large (over " + std::to_string(options.maxTotalPixels) +
+                        " decoded pixels)"};
     }
 
     compositor.dispose(previousDisposal, previousArea);
@@ -206,8 +202,7 @@ MediaResult<GifAnimation> GifDecoder::decode(std::span<const uint8_t> bytes,
       compositor.drawLine(desc, row, line.data(), *colors, control.TransparentColor);
     }
 
-    auto texture = std::make_shared<Texture>(
-        RgbaImage{animation.width, animation.height, compositor.canvas()});
+    auto texture = std::make_shared<Texture>(RgbaImage{animation.width, animation.height, compositor.canvas()});
     texture->setFilterMode(options.filterMode);
     texture->setWrapMode(options.wrapMode);
     animation.frames.push_back({std::move(texture), delaySeconds(control.DelayTime)});
@@ -223,8 +218,7 @@ MediaResult<GifAnimation> GifDecoder::decode(std::span<const uint8_t> bytes,
 
 MediaJob<GifAnimation> GifDecoder::decodeAsync(MediaWorker& worker, std::vector<uint8_t> bytes,
                                                GifDecodeOptions options) {
-  return worker.submit<GifAnimation>(
-      [bytes = std::move(bytes), options] { return decode(bytes, options); });
+  return worker.submit<GifAnimation>([bytes = std::move(bytes), options] { return decode(bytes, options); });
 }
 
 }  // namespace platform

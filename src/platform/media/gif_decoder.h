@@ -49,8 +49,7 @@ struct GifDecodeOptions {
 
 class GifDecoder {
  public:
-  static MediaResult<GifAnimation> decode(std::span<const uint8_t> bytes,
-                                          const GifDecodeOptions& options = {});
+  static MediaResult<GifAnimation> decode(std::span<const uint8_t> bytes, const GifDecodeOptions& options = {});
   // The same on the worker's thread; poll the job's isDone() from the main thread.
   static MediaJob<GifAnimation> decodeAsync(MediaWorker& worker, std::vector<uint8_t> bytes,
                                             GifDecodeOptions options = {});

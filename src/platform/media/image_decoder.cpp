@@ -10,8 +10,7 @@
 namespace platform {
 namespace {
 
-bool startsWith(std::span<const uint8_t> bytes, const char* magic, size_t length,
-                size_t offset = 0) {
+bool startsWith(std::span<const uint8_t> bytes, const char* magic, size_t length, size_t offset = 0) {
   return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, magic, length) == 0;
 }
 
@@ -55,11 +54,9 @@ MediaResult<RgbaImage> decodeImage(std::span<const uint8_t> bytes) {
     case ImageFormat::Jpeg: return decodeJpeg(bytes);
     case ImageFormat::Unknown:
       if (bytes.empty()) return MediaError{"picture: no data"};
-      return MediaError{"picture: not a PNG or JPEG file (starts with " + leadingBytesHex(bytes) +
-                        ")"};
+      return MediaError{"picture: not a PNG or JPEG file (starts with " + leadingBytesHex(bytes) + ")"};
     default:
-      return MediaError{"picture: unsupported format " + std::string(imageFormatName(format)) +
-                        " (only PNG and JPEG)"};
+      return MediaError{"picture: unsupported format " + std::string(imageFormatName(format)) + " (only PNG and JPEG)"};
   }
 }
 

@@ -13,9 +13,8 @@ MediaResult<RgbaImage> resampleImage(const RgbaImage& source, int width, int hei
   out.height = height;
   out.pixels.resize(size_t(width) * size_t(height) * 4);
   const int ok = stbir_resize_uint8_generic(
-      source.pixels.data(), source.width, source.height, source.width * 4, out.pixels.data(), width,
-      height, width * 4, 4, /*alpha_channel=*/3, /*flags=*/0, STBIR_EDGE_CLAMP,
-      STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+      source.pixels.data(), source.width, source.height, source.width * 4, out.pixels.data(), width, height, width * 4,
+      4, /*alpha_channel=*/3, /*flags=*/0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
   if (!ok) return MediaError{"resample: out of memory"};
   return out;
 }

@@ -27,7 +27,7 @@ bool walkSegments(std::span<const uint8_t> b, OnSegment&& onSegment) {
     while (i < n && b[i] == 0xFF) ++i;  // fill bytes
     if (i >= n) return false;
     const uint8_t marker = b[i++];
-    if (marker == 0xD9) return true;                                  // end of image
+    if (marker == 0xD9) return true;                                     // end of image
     if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length field
     if (i + 2 > n) return false;
     const size_t length = (size_t{b[i]} << 8) | b[i + 1];
@@ -106,8 +106,8 @@ MediaResult<RgbaImage> decodeJpeg(std::span<const uint8_t> bytes) {
   if (!jpegIsComplete(bytes)) return MediaError{"JPEG: truncated or damaged (no end of image)"};
   if (!jpegScansHaveTables(bytes)) return MediaError{"JPEG: a scan uses a Huffman table the file does not define"};
 
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(data, length, &width, &height, &channels, 4), stbi_image_free);
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(data, length, &width, &height, &channels, 4),
+                                                   stbi_image_free);
   if (!pixels) return MediaError{std::string("JPEG: damaged image data: ") + stbi_failure_reason()};
   RgbaImage out;
   out.width = width;

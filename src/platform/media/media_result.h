@@ -15,7 +15,7 @@ struct MediaError {
 template <class T>
 class MediaResult {
  public:
-  MediaResult(T value) : value_(std::move(value)) {}  // NOLINT: implicit by design
+  MediaResult(T value) : value_(std::move(value)) {}                  // NOLINT: implicit by design
   MediaResult(MediaError error) : error_(std::move(error.message)) {  // NOLINT
     if (error_.empty()) error_ = "unknown media error";
   }
@@ -24,9 +24,18 @@ class MediaResult {
   explicit operator bool() const { return ok(); }
   const std::string& error() const { return error_; }
 
-  const T& value() const& { assert(ok()); return *value_; }
-  T& value() & { assert(ok()); return *value_; }
-  T&& value() && { assert(ok()); return std::move(*value_); }
+  const T& value() const& {
+    assert(ok());
+    return *value_;
+  }
+  T& value() & {
+    assert(ok());
+    return *value_;
+  }
+  T&& value() && {
+    assert(ok());
+    return std::move(*value_);
+  }
 
  private:
   std::optional<T> value_;
@@ -36,7 +45,7 @@ class MediaResult {
 // A result without a value.
 class MediaStatus {
  public:
-  MediaStatus() = default;  // success
+  MediaStatus() = default;                                            // success
   MediaStatus(MediaError error) : error_(std::move(error.message)) {  // NOLINT
     if (error_.empty()) error_ = "unknown media error";
   }

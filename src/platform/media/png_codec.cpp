@@ -41,8 +41,7 @@ MediaStatus checkChunkLengths(std::span<const uint8_t> bytes) {
     const size_t left = bytes.size() - at - kHeader;
     if (length + kCrc > left) {
       return MediaError{"PNG: chunk \"" + type + "\" at byte " + std::to_string(at) + " declares " +
-                        std::to_string(length) + " bytes, the file has " + std::to_string(left) +
-                        " left"};
+                        std::to_string(length) + " bytes, the file has " + std::to_string(left) + " left"};
     }
     if (type == "IEND") break;
     at += kHeader + length + kCrc;

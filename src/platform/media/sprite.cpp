@@ -15,36 +15,30 @@ std::string describe(SpriteRect r) {
 
 }  // namespace
 
-MediaResult<std::shared_ptr<Sprite>> Sprite::create(std::shared_ptr<Texture> texture,
-                                                    SpriteRect rect, Vector2 pivot,
+MediaResult<std::shared_ptr<Sprite>> Sprite::create(std::shared_ptr<Texture> texture, SpriteRect rect, Vector2 pivot,
                                                     float pixelsPerUnit) {
   if (!texture) return MediaError{"sprite: no texture"};
   if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) {
-    return MediaError{"sprite: pixels per unit must be positive, got " +
-                      std::to_string(pixelsPerUnit)};
+    return MediaError{"sprite: pixels per unit must be positive, got " + std::to_string(pixelsPerUnit)};
   }
-  const bool finite = std::isfinite(rect.x) && std::isfinite(rect.y) &&
-                      std::isfinite(rect.width) && std::isfinite(rect.height);
+  const bool finite =
+      std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
   if (!finite || rect.width <= 0 || rect.height <= 0) {
     return MediaError{"sprite: empty rectangle " + describe(rect)};
   }
   if (rect.x < 0 || rect.y < 0 || rect.x + rect.width > float(texture->width()) ||
       rect.y + rect.height > float(texture->height())) {
-    return MediaError{"sprite: rectangle " + describe(rect) + " is outside the " +
-                      std::to_string(texture->width()) + "x" + std::to_string(texture->height()) +
-                      " texture"};
+    return MediaError{"sprite: rectangle " + describe(rect) + " is outside the " + std::to_string(texture->width()) +
+                      "x" + std::to_string(texture->height()) + " texture"};
   }
   if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) return MediaError{"sprite: bad pivot"};
   return std::shared_ptr<Sprite>(new Sprite(std::move(texture), rect, pivot, pixelsPerUnit));
 }
 
-Vector2 Sprite::uvMin() const {
-  return {rect_.x / float(texture_->width()), rect_.y / float(texture_->height())};
-}
+Vector2 Sprite::uvMin() const { return {rect_.x / float(texture_->width()), rect_.y / float(texture_->height())}; }
 
 Vector2 Sprite::uvMax() const {
-  return {(rect_.x + rect_.width) / float(texture_->width()),
-          (rect_.y + rect_.height) / float(texture_->height())};
+  return {(rect_.x + rect_.width) / float(texture_->width()), (rect_.y + rect_.height) / float(texture_->height())};
 }
 
 }  // namespace platform

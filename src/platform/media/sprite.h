@@ -19,8 +19,7 @@ class Sprite {
  public:
   // Fails when there is no texture, the rectangle is empty or leaves the texture, or
   // pixelsPerUnit is not a positive number.
-  static MediaResult<std::shared_ptr<Sprite>> create(std::shared_ptr<Texture> texture,
-                                                     SpriteRect rect, Vector2 pivot,
+  static MediaResult<std::shared_ptr<Sprite>> create(std::shared_ptr<Texture> texture, SpriteRect rect, Vector2 pivot,
                                                      float pixelsPerUnit = 100.0f);
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }

@@ -17,9 +17,7 @@ Texture::Texture(int width, int height) {
 
 Texture::Texture(RgbaImage image) : image_(std::move(image)) {}
 
-std::shared_ptr<Texture> Texture::create(int width, int height) {
-  return std::make_shared<Texture>(width, height);
-}
+std::shared_ptr<Texture> Texture::create(int width, int height) { return std::make_shared<Texture>(width, height); }
 
 Rgba32 Texture::getPixel(int x, int y) const {
   if (image_.width == 0 || image_.height == 0) return {};

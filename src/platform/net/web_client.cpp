@@ -56,7 +56,9 @@ WebRequestOptions optionsFromSettings(World& world) {
 }  // namespace
 
 WebClient::WebClient(World& world)
-    : WorldSystem(world), defaultOptions_(optionsFromSettings(world)), settleLimit_(settleLimitFromSettings(world)),
+    : WorldSystem(world),
+      defaultOptions_(optionsFromSettings(world)),
+      settleLimit_(settleLimitFromSettings(world)),
       fetcher_(std::make_unique<WebFetcher>()) {}
 
 WebClient::~WebClient() { fetcher_.reset(); }

@@ -40,8 +40,7 @@ class WebClient : public WorldSystem {
 
   WebRequest get(std::string url) { return get(std::move(url), defaultOptions_); }
   // onDone, when given, runs on the main thread right after the result is delivered.
-  WebRequest get(std::string url, const WebRequestOptions& options,
-                 std::function<void(const WebRequest&)> onDone = {});
+  WebRequest get(std::string url, const WebRequestOptions& options, std::function<void(const WebRequest&)> onDone = {});
 
   const WebRequestOptions& defaultOptions() const { return defaultOptions_; }
   void setDefaultOptions(const WebRequestOptions& options) { defaultOptions_ = options; }

@@ -76,13 +76,11 @@ struct WebFetcher::Transfer {
       case CURLE_COULDNT_CONNECT: {
         long osErrno = 0;
         curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osErrno);
-        r.error = osErrno == ECONNREFUSED ? std::string("connection refused")
-                                          : "cannot connect: " + std::string(errorBuffer);
+        r.error =
+            osErrno == ECONNREFUSED ? std::string("connection refused") : "cannot connect: " + std::string(errorBuffer);
         break;
       }
-      case CURLE_PEER_FAILED_VERIFICATION:
-        r.error = "certificate not trusted: " + std::string(errorBuffer);
-        break;
+      case CURLE_PEER_FAILED_VERIFICATION: r.error = "certificate not trusted: " + std::string(errorBuffer); break;
       case CURLE_TOO_MANY_REDIRECTS:
         r.error = "too many redirects (more than " + std::to_string(options.maxRedirects) + ")";
         break;

@@ -11,17 +11,11 @@ const WebRequestOptions kNoOptions;
 
 const std::string& WebRequest::url() const { return state_ ? state_->url : kEmpty; }
 
-const WebRequestOptions& WebRequest::options() const {
-  return state_ ? state_->options : kNoOptions;
-}
+const WebRequestOptions& WebRequest::options() const { return state_ ? state_->options : kNoOptions; }
 
-const std::string& WebRequest::error() const {
-  return isDone() ? state_->result.error : kEmpty;
-}
+const std::string& WebRequest::error() const { return isDone() ? state_->result.error : kEmpty; }
 
-const std::vector<uint8_t>& WebRequest::bytes() const {
-  return isDone() ? state_->result.body : kNoBytes;
-}
+const std::vector<uint8_t>& WebRequest::bytes() const { return isDone() ? state_->result.body : kNoBytes; }
 
 std::string WebRequest::text() const {
   const std::vector<uint8_t>& b = bytes();

@@ -15,10 +15,10 @@ namespace platform {
 
 class FirstPersonPlayer : public Component {
  public:
-  float walkSpeed = 4;         // metres per second
-  float lookSensitivity = 2;   // degrees per unit of the mouse axes
-  float maxPitch = 80;         // degrees up and down
-  float deathHeight = -20;     // metres
+  float walkSpeed = 4;        // metres per second
+  float lookSensitivity = 2;  // degrees per unit of the mouse axes
+  float maxPitch = 80;        // degrees up and down
+  float deathHeight = -20;    // metres
   float health = 100;
   Ref<GameObject> playerCamera;  // none: the first child with a Camera, else the first child
   BoundEvent onDeath;

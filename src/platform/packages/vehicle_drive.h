@@ -27,17 +27,17 @@ class WheelCollider;
 
 class VehicleDrive : public Component {
  public:
-  float maxSpeed = 12;         // metres per second forwards; the motor is cut above it
-  float maxReverseSpeed = 0;   // metres per second; 0: half of maxSpeed
+  float maxSpeed = 12;        // metres per second forwards; the motor is cut above it
+  float maxReverseSpeed = 0;  // metres per second; 0: half of maxSpeed
   // Full-throttle acceleration on level ground (m/s^2) that gives the motor torque when
   // `motorTorque` is 0.
   float acceleration = 5;
-  float turnRate = 90;         // degrees per second at which the front wheels turn
-  float motorTorque = 0;       // N m on each wheel at full throttle; 0: from mass and acceleration
-  float brakeTorque = 0;       // N m on each wheel at full brake; 0: about 0.7 g of braking
-  float rollingBrake = 0.25f;  // fraction of brakeTorque while no throttle is given
-  float maxSteerAngle = 30;    // degrees at standstill
-  float highSpeedSteer = 0.3f; // fraction of maxSteerAngle left at maxSpeed
+  float turnRate = 90;          // degrees per second at which the front wheels turn
+  float motorTorque = 0;        // N m on each wheel at full throttle; 0: from mass and acceleration
+  float brakeTorque = 0;        // N m on each wheel at full brake; 0: about 0.7 g of braking
+  float rollingBrake = 0.25f;   // fraction of brakeTorque while no throttle is given
+  float maxSteerAngle = 30;     // degrees at standstill
+  float highSpeedSteer = 0.3f;  // fraction of maxSteerAngle left at maxSpeed
   // Wheels made by the drive.
   float wheelRadius = 0.35f;
   float wheelMass = 20;

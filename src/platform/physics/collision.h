@@ -30,9 +30,7 @@ struct Collision {
   std::array<ContactPoint, 4> contactBuffer{};
   int contactCount = 0;
 
-  std::span<const ContactPoint> contacts() const {
-    return {contactBuffer.data(), static_cast<size_t>(contactCount)};
-  }
+  std::span<const ContactPoint> contacts() const { return {contactBuffer.data(), static_cast<size_t>(contactCount)}; }
   ContactPoint getContact(int index) const { return contactBuffer[static_cast<size_t>(index)]; }
 };
 

@@ -14,10 +14,16 @@ struct Primitive {
 // Sizes as the primitive meshes have them: a unit cube, a 10 x 10 plane facing +y, a unit quad
 // in the x-y plane.
 const Primitive* primitiveMesh(const std::string& name) {
-  static const Primitive cube{{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
-                               {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}},
-                              {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                               3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5}};
+  static const Primitive cube{
+      {{-0.5f, -0.5f, -0.5f},
+       {0.5f, -0.5f, -0.5f},
+       {0.5f, 0.5f, -0.5f},
+       {-0.5f, 0.5f, -0.5f},
+       {-0.5f, -0.5f, 0.5f},
+       {0.5f, -0.5f, 0.5f},
+       {0.5f, 0.5f, 0.5f},
+       {-0.5f, 0.5f, 0.5f}},
+      {0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5}};
   static const Primitive plane{{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2}};
   static const Primitive quad{{{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}},
                               {0, 1, 2, 0, 2, 3}};

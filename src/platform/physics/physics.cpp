@@ -24,7 +24,8 @@ bool samePose(const PhysicsPose& a, const PhysicsPose& b) {
 // A pose relative to a moving body is recomputed from transforms every step; rounding must not
 // count as a move.
 bool nearlySamePose(const PhysicsPose& a, const PhysicsPose& b) {
-  return (a.position - b.position).sqrMagnitude() < 1e-10f && std::fabs(Quaternion::dot(a.rotation, b.rotation)) > 1 - 1e-7f;
+  return (a.position - b.position).sqrMagnitude() < 1e-10f &&
+         std::fabs(Quaternion::dot(a.rotation, b.rotation)) > 1 - 1e-7f;
 }
 
 PhysicsPose worldPose(const Transform& t) { return {t.position(), t.rotation()}; }
@@ -53,7 +54,8 @@ void sendTo(Collider& self, ContactCallback which, Fn fn) {
 }
 
 ContactCallback callbackFor(const PhysicsEvent& e) {
-  const int base = e.trigger ? static_cast<int>(ContactCallback::TriggerEnter) : static_cast<int>(ContactCallback::CollisionEnter);
+  const int base =
+      e.trigger ? static_cast<int>(ContactCallback::TriggerEnter) : static_cast<int>(ContactCallback::CollisionEnter);
   return static_cast<ContactCallback>(base + static_cast<int>(e.phase));
 }
 
@@ -295,9 +297,8 @@ void Physics::syncJoint(J& j, Create create) {
 }
 
 void Physics::syncHinge(HingeJoint& j) {
-  syncJoint(j, [&](PhysicsBody& b, PhysicsBody* to) -> PhysicsJoint& {
-    return scene_.createHinge(b, to, j.settings());
-  });
+  syncJoint(j,
+            [&](PhysicsBody& b, PhysicsBody* to) -> PhysicsJoint& { return scene_.createHinge(b, to, j.settings()); });
   if (j.joint_) {
     HingeSettings s = j.settings();
     if (!(s == j.joint_->hinge())) j.joint_->setHinge(s);

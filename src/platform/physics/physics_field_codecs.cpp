@@ -42,22 +42,37 @@ nlohmann::json writeMembers(std::initializer_list<Member> members) {
 
 }  // namespace
 
-#define MEMBERS_JOINT_MOTOR(v) {{"targetVelocity", &v.targetVelocity}, {"force", &v.force}, {"freeSpin", &v.freeSpin}}
-#define MEMBERS_JOINT_SPRING(v) {{"spring", &v.spring}, {"damper", &v.damper}, {"targetPosition", &v.targetPosition}}
-#define MEMBERS_JOINT_LIMITS(v) {{"min", &v.min}, {"max", &v.max}, {"bounciness", &v.bounciness}}
-#define MEMBERS_JOINT_DRIVE(v) \
-  {{"positionSpring", &v.positionSpring}, {"positionDamper", &v.positionDamper}, {"maximumForce", &v.maximumForce}}
-#define MEMBERS_FRICTION(v)                                                                     \
-  {{"extremumSlip", &v.extremumSlip}, {"extremumValue", &v.extremumValue},                      \
-   {"asymptoteSlip", &v.asymptoteSlip}, {"asymptoteValue", &v.asymptoteValue}, {"stiffness", &v.stiffness}}
+#define MEMBERS_JOINT_MOTOR(v)                                                              \
+  {                                                                                         \
+    {"targetVelocity", &v.targetVelocity}, {"force", &v.force}, { "freeSpin", &v.freeSpin } \
+  }
+#define MEMBERS_JOINT_SPRING(v)                                                           \
+  {                                                                                       \
+    {"spring", &v.spring}, {"damper", &v.damper}, { "targetPosition", &v.targetPosition } \
+  }
+#define MEMBERS_JOINT_LIMITS(v)                                       \
+  {                                                                   \
+    {"min", &v.min}, {"max", &v.max}, { "bounciness", &v.bounciness } \
+  }
+#define MEMBERS_JOINT_DRIVE(v)                                                                                        \
+  {                                                                                                                   \
+    {"positionSpring", &v.positionSpring}, {"positionDamper", &v.positionDamper}, { "maximumForce", &v.maximumForce } \
+  }
+#define MEMBERS_FRICTION(v)                                                                                      \
+  {                                                                                                              \
+    {"extremumSlip", &v.extremumSlip}, {"extremumValue", &v.extremumValue}, {"asymptoteSlip", &v.asymptoteSlip}, \
+        {"asymptoteValue", &v.asymptoteValue}, {                                                                 \
+      "stiffness", &v.stiffness                                                                                  \
+    }                                                                                                            \
+  }
 
-#define DEFINE_CODEC(Type, MEMBERS)                                                      \
+#define DEFINE_CODEC(Type, MEMBERS)                                                         \
   void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, const LoadContext& ctx) { \
-    readMembers(j, ctx, #Type, MEMBERS(out));                                              \
-  }                                                                                        \
-  nlohmann::json FieldCodec<Type>::write(const Type& v) {                                  \
-    Type copy = v;                                                                         \
-    return writeMembers(MEMBERS(copy));                                                    \
+    readMembers(j, ctx, #Type, MEMBERS(out));                                               \
+  }                                                                                         \
+  nlohmann::json FieldCodec<Type>::write(const Type& v) {                                   \
+    Type copy = v;                                                                          \
+    return writeMembers(MEMBERS(copy));                                                     \
   }
 
 DEFINE_CODEC(JointMotor, MEMBERS_JOINT_MOTOR)

@@ -8,12 +8,12 @@
 
 namespace platform {
 
-#define PHYSICS_STRUCT_CODEC(Type)                                                     \
-  template <>                                                                          \
-  struct FieldCodec<Type> {                                                            \
-    static void read(const nlohmann::json& j, Type& out, const LoadContext& ctx);      \
-    static nlohmann::json write(const Type& v);                                        \
-    static ReflectNode node(Type& v) { return ReflectNode::ofValue(write(v)); }        \
+#define PHYSICS_STRUCT_CODEC(Type)                                                \
+  template <>                                                                     \
+  struct FieldCodec<Type> {                                                       \
+    static void read(const nlohmann::json& j, Type& out, const LoadContext& ctx); \
+    static nlohmann::json write(const Type& v);                                   \
+    static ReflectNode node(Type& v) { return ReflectNode::ofValue(write(v)); }   \
   };
 
 PHYSICS_STRUCT_CODEC(JointMotor)

@@ -58,9 +58,7 @@ Vector3 Rigidbody::velocity() const { return body_ ? body_->velocity() : Vector3
 void Rigidbody::setVelocity(Vector3 v) { ensureBody().setVelocity(v); }
 Vector3 Rigidbody::angularVelocity() const { return body_ ? body_->angularVelocity() : Vector3{}; }
 void Rigidbody::setAngularVelocity(Vector3 w) { ensureBody().setAngularVelocity(w); }
-Vector3 Rigidbody::worldCenterOfMass() const {
-  return body_ ? body_->worldCenterOfMass() : transform().position();
-}
+Vector3 Rigidbody::worldCenterOfMass() const { return body_ ? body_->worldCenterOfMass() : transform().position(); }
 Vector3 Rigidbody::getPointVelocity(Vector3 p) const { return body_ ? body_->pointVelocity(p) : Vector3{}; }
 Vector3 Rigidbody::position() const { return body_ ? body_->position() : transform().position(); }
 Quaternion Rigidbody::rotation() const { return body_ ? body_->rotation() : transform().rotation(); }

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "platform/core/component.h"
-#include "platform/physics/force_mode.h"
 #include "platform/physics/backend/physics_pose.h"
+#include "platform/physics/force_mode.h"
 
 namespace platform {
 

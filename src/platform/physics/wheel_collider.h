@@ -1,9 +1,9 @@
 #pragma once
 // A wheel on the rigid body above it: a suspension ray from the wheel's object (plus center)
 // along the body's down axis, motor and brake torque, steering and tyre friction.
-#include "platform/physics/collider.h"
 #include "platform/physics/backend/physics_joint.h"
 #include "platform/physics/backend/physics_wheel.h"
+#include "platform/physics/collider.h"
 
 namespace platform {
 

@@ -82,8 +82,8 @@ bool DurableFile::rename(const std::string& from, const std::string& to, std::st
   return true;
 }
 
-DurableFile::ReadResult DurableFile::read(const std::string& path, std::string& out,
-                                          std::string& error, size_t maxBytes) {
+DurableFile::ReadResult DurableFile::read(const std::string& path, std::string& out, std::string& error,
+                                          size_t maxBytes) {
   // Non-blocking so that a FIFO in the file's place cannot hang the reader; it is rejected below.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {

@@ -18,8 +18,7 @@ class DurableFile {
 
   enum class ReadResult { Ok, Missing, Failed };
   // Reads the whole file; files larger than maxBytes fail.
-  static ReadResult read(const std::string& path, std::string& out, std::string& error,
-                         size_t maxBytes = 16u << 20);
+  static ReadResult read(const std::string& path, std::string& out, std::string& error, size_t maxBytes = 16u << 20);
 };
 
 }  // namespace platform

@@ -21,17 +21,11 @@ StoredCopy readCopy(const std::string& path) {
   StoredCopy copy;
   std::string text;
   switch (DurableFile::read(path, text, copy.problem)) {
-    case DurableFile::ReadResult::Missing:
-      copy.state = FileState::Missing;
-      return copy;
-    case DurableFile::ReadResult::Failed:
-      copy.state = FileState::Damaged;
-      return copy;
-    case DurableFile::ReadResult::Ok:
-      break;
+    case DurableFile::ReadResult::Missing: copy.state = FileState::Missing; return copy;
+    case DurableFile::ReadResult::Failed: copy.state = FileState::Damaged; return copy;
+    case DurableFile::ReadResult::Ok: break;
   }
-  copy.state = PrefsCodec::decode(text, copy.values, copy.problem) ? FileState::Good
-                                                                   : FileState::Damaged;
+  copy.state = PrefsCodec::decode(text, copy.values, copy.problem) ? FileState::Good : FileState::Damaged;
   return copy;
 }
 
@@ -127,19 +121,17 @@ void Prefs::load() {
   StoredCopy backup = readCopy(backupPath());
   if (main.state == FileState::Missing && backup.state == FileState::Missing) return;  // new store
 
-  const std::string what = main.state == FileState::Missing
-                               ? "Prefs: " + path_ + " is missing"
-                               : "Prefs: " + path_ + " is damaged (" + main.problem + ")";
+  const std::string what = main.state == FileState::Missing ? "Prefs: " + path_ + " is missing"
+                                                            : "Prefs: " + path_ + " is damaged (" + main.problem + ")";
   if (backup.state == FileState::Good) {
     values_ = std::move(backup.values);
     dirty_ = false;
     report(false, what + "; using the backup " + backupPath());
     return;
   }
-  const std::string backupWhat =
-      backup.state == FileState::Missing
-          ? "there is no backup"
-          : "the backup " + backupPath() + " is damaged too (" + backup.problem + ")";
+  const std::string backupWhat = backup.state == FileState::Missing
+                                     ? "there is no backup"
+                                     : "the backup " + backupPath() + " is damaged too (" + backup.problem + ")";
   report(true, what + " and " + backupWhat + "; keeping the values in memory");
 }
 

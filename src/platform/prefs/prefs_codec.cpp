@@ -147,9 +147,7 @@ bool PrefsCodec::readQuoted(std::string_view& text, std::string& out, std::strin
         i += 2;
         break;
       }
-      default:
-        error = "unknown escape";
-        return false;
+      default: error = "unknown escape"; return false;
     }
     i += 2;
   }

@@ -60,7 +60,8 @@ void box(std::vector<ModelVertex>& out, const Part& p) {
     Vector3 s = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
     Vector3 t = Vector3::cross(n, s);
     Vector3 c = n * 0.5f;
-    face(out, p, {c - s * 0.5f - t * 0.5f, c + s * 0.5f - t * 0.5f, c + s * 0.5f + t * 0.5f, c - s * 0.5f + t * 0.5f}, n);
+    face(out, p, {c - s * 0.5f - t * 0.5f, c + s * 0.5f - t * 0.5f, c + s * 0.5f + t * 0.5f, c - s * 0.5f + t * 0.5f},
+         n);
   }
 }
 
@@ -69,9 +70,9 @@ void wedge(std::vector<ModelVertex>& out, const Part& p) {
   const float x0 = -0.5f, x1 = 0.5f;
   Vector3 bb0{x0, -0.5f, -0.5f}, fb0{x0, -0.5f, 0.5f}, bt0{x0, 0.5f, -0.5f};
   Vector3 bb1{x1, -0.5f, -0.5f}, fb1{x1, -0.5f, 0.5f}, bt1{x1, 0.5f, -0.5f};
-  face(out, p, {bb0, fb0, fb1, bb1}, {0, -1, 0});                       // bottom
-  face(out, p, {bb0, bb1, bt1, bt0}, {0, 0, -1});                       // back
-  face(out, p, {fb0, bt0, bt1, fb1}, Vector3{0, 1, 1}.normalized());    // slope
+  face(out, p, {bb0, fb0, fb1, bb1}, {0, -1, 0});                     // bottom
+  face(out, p, {bb0, bb1, bt1, bt0}, {0, 0, -1});                     // back
+  face(out, p, {fb0, bt0, bt1, fb1}, Vector3{0, 1, 1}.normalized());  // slope
   triangle(out, p, bb0, bt0, fb0, {-1, 0, 0});
   triangle(out, p, bb1, fb1, bt1, {1, 0, 0});
 }
@@ -83,8 +84,9 @@ void cylinder(std::vector<ModelVertex>& out, const Part& p) {
     Vector3 d0{std::sin(a0) * 0.5f, 0, std::cos(a0) * 0.5f}, d1{std::sin(a1) * 0.5f, 0, std::cos(a1) * 0.5f};
     Vector3 n0 = d0 * 2.0f, n1 = d1 * 2.0f;
     Vector3 lo{0, -0.5f, 0}, hi{0, 0.5f, 0};
-    out.insert(out.end(), {vertexOf(p, d0 + lo, n0, 0, 0), vertexOf(p, d1 + lo, n1, 1, 0), vertexOf(p, d1 + hi, n1, 1, 1),
-                           vertexOf(p, d0 + lo, n0, 0, 0), vertexOf(p, d1 + hi, n1, 1, 1), vertexOf(p, d0 + hi, n0, 0, 1)});
+    out.insert(out.end(),
+               {vertexOf(p, d0 + lo, n0, 0, 0), vertexOf(p, d1 + lo, n1, 1, 0), vertexOf(p, d1 + hi, n1, 1, 1),
+                vertexOf(p, d0 + lo, n0, 0, 0), vertexOf(p, d1 + hi, n1, 1, 1), vertexOf(p, d0 + hi, n0, 0, 1)});
     triangle(out, p, hi, d0 + hi, d1 + hi, {0, 1, 0});
     triangle(out, p, lo, d1 + lo, d0 + lo, {0, -1, 0});
   }
@@ -95,13 +97,15 @@ void sphere(std::vector<ModelVertex>& out, const Part& p) {
   auto at = [](int ring, int seg) {
     float phi = mathf::pi * static_cast<float>(ring) / rings;
     float theta = 2 * mathf::pi * static_cast<float>(seg) / kRoundSegments;
-    return Vector3{std::sin(phi) * std::sin(theta) * 0.5f, -std::cos(phi) * 0.5f, std::sin(phi) * std::cos(theta) * 0.5f};
+    return Vector3{std::sin(phi) * std::sin(theta) * 0.5f, -std::cos(phi) * 0.5f,
+                   std::sin(phi) * std::cos(theta) * 0.5f};
   };
   for (int i = 0; i < rings; ++i)
     for (int k = 0; k < kRoundSegments; ++k) {
       Vector3 a = at(i, k), b = at(i, k + 1), c = at(i + 1, k + 1), d = at(i + 1, k);
-      out.insert(out.end(), {vertexOf(p, a, a * 2.0f, 0, 0), vertexOf(p, b, b * 2.0f, 1, 0), vertexOf(p, c, c * 2.0f, 1, 1),
-                             vertexOf(p, a, a * 2.0f, 0, 0), vertexOf(p, c, c * 2.0f, 1, 1), vertexOf(p, d, d * 2.0f, 0, 1)});
+      out.insert(out.end(),
+                 {vertexOf(p, a, a * 2.0f, 0, 0), vertexOf(p, b, b * 2.0f, 1, 0), vertexOf(p, c, c * 2.0f, 1, 1),
+                  vertexOf(p, a, a * 2.0f, 0, 0), vertexOf(p, c, c * 2.0f, 1, 1), vertexOf(p, d, d * 2.0f, 0, 1)});
     }
 }
 

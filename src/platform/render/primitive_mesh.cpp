@@ -113,8 +113,8 @@ std::vector<MeshVertex> buildPrimitive(PrimitiveType type) {
     }
     case PrimitiveType::Quad: {
       Vector3 n{0, 0, -1};
-      quad(out, vertex({-0.5f, -0.5f, 0}, n, 0, 0), vertex({-0.5f, 0.5f, 0}, n, 0, 1),
-           vertex({0.5f, 0.5f, 0}, n, 1, 1), vertex({0.5f, -0.5f, 0}, n, 1, 0));
+      quad(out, vertex({-0.5f, -0.5f, 0}, n, 0, 0), vertex({-0.5f, 0.5f, 0}, n, 0, 1), vertex({0.5f, 0.5f, 0}, n, 1, 1),
+           vertex({0.5f, -0.5f, 0}, n, 1, 0));
       break;
     }
   }

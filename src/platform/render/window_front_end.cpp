@@ -13,15 +13,15 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/packages/minimap_controller.h"
-#include "platform/render/internal/ui_style.h"
 #include "platform/render/audio_bridge.h"
 #include "platform/render/internal/gl.h"
 #include "platform/render/internal/gl_texture_cache.h"
 #include "platform/render/internal/overlay_renderer.h"
 #include "platform/render/internal/scene_renderer.h"
 #include "platform/render/internal/sdl_keys.h"
-#include "platform/render/sound_output.h"
 #include "platform/render/internal/ui_renderer.h"
+#include "platform/render/internal/ui_style.h"
+#include "platform/render/sound_output.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui.h"
@@ -76,7 +76,8 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
-  ui_->setMinimapPainter([this](ImDrawList& list, const MinimapController& map, ImVec4 r) { drawMinimap(list, map, r); });
+  ui_->setMinimapPainter(
+      [this](ImDrawList& list, const MinimapController& map, ImVec4 r) { drawMinimap(list, map, r); });
   if (options_.sound) {
     sound_ = std::make_unique<SoundOutput>(world_.log());
     audio_ = std::make_unique<AudioBridge>(world_, *sound_);
@@ -160,9 +161,7 @@ void WindowFrontEnd::handleEvent(const SDL_Event& e) {
       mouseDy_ += static_cast<float>(e.motion.yrel);
       pointerMoved({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
       break;
-    case SDL_MOUSEWHEEL:
-      wheel_ += static_cast<float>(e.wheel.y);
-      break;
+    case SDL_MOUSEWHEEL: wheel_ += static_cast<float>(e.wheel.y); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;
@@ -282,12 +281,13 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
     // The map texture is square; the element's rectangle shows its middle part.
     const float extent = 70.0f / std::max(map.zoom, 0.05f);
     Vector3 at = target->transform().position();
-    if ((++mapFrame_ % 4 == 1 || !mapTexture_)) mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 192);
+    if ((++mapFrame_ % 4 == 1 || !mapTexture_))
+      mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 192);
     float iw = in.z - in.x, ih = in.w - in.y, side = std::max(iw, ih);
     float u = iw / side * 0.5f, v = ih / side * 0.5f;
     if (mapTexture_)
-      list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(mapTexture_)), {in.x, in.y}, {in.z, in.w},
-                           {0.5f - u, 0.5f + v}, {0.5f + u, 0.5f - v}, IM_COL32(255, 255, 255, 255), 9);
+      list.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(mapTexture_)), {in.x, in.y},
+                           {in.z, in.w}, {0.5f - u, 0.5f + v}, {0.5f + u, 0.5f - v}, IM_COL32(255, 255, 255, 255), 9);
     // The player: an arrow in the middle, turned with the vehicle's heading.
     Vector3 f = target->transform().forward();
     float len = std::sqrt(f.x * f.x + f.z * f.z);

@@ -10,11 +10,11 @@
 #include "platform/services/ad_networks/sandbox_applovin.h"
 #include "platform/services/ad_networks/sandbox_audience_network.h"
 #include "platform/services/ad_networks/sandbox_chartboost.h"
-#include "platform/services/analytics/sandbox_facebook_app_events.h"
-#include "platform/services/analytics/sandbox_flurry.h"
 #include "platform/services/ad_networks/sandbox_ironsource.h"
 #include "platform/services/ad_networks/sandbox_startapp.h"
 #include "platform/services/ad_networks/sandbox_unity_ads.h"
+#include "platform/services/analytics/sandbox_facebook_app_events.h"
+#include "platform/services/analytics/sandbox_flurry.h"
 #include "platform/services/android/settings_package_manager.h"
 #include "platform/ui/ui.h"
 
@@ -31,10 +31,8 @@ std::map<std::string, double, std::less<>> movieLengths(const nlohmann::json& se
     return out;
   }
   for (auto& [name, v] : it->items()) {
-    if (v.is_number() && v.get<double>() >= 0)
-      out[name] = v.get<double>();
-    else
-      log.error("settings: movies." + name + ": expected a length in seconds");
+    if (v.is_number() && v.get<double>() >= 0) out[name] = v.get<double>();
+    else log.error("settings: movies." + name + ": expected a length in seconds");
   }
   return out;
 }
@@ -78,14 +76,13 @@ Services::Services(World& world) : WorldSystem(world) {
   // Touches on the areas registered with a native ad reach its network. The UI may outlive the
   // services: the interceptor holds the overlay only weakly.
   std::weak_ptr<TestAdOverlay> overlay = overlay_;
-  world.system<Ui>().setClickInterceptor(
-      {[overlay](const GameObject& g) {
-         auto o = overlay.lock();
-         return o && o->nativeCardWithArea(g.path()) != nullptr;
-       },
-       [overlay](GameObject& g) {
-         if (auto o = overlay.lock()) o->clickNativeArea(g.path());
-       }});
+  world.system<Ui>().setClickInterceptor({[overlay](const GameObject& g) {
+                                            auto o = overlay.lock();
+                                            return o && o->nativeCardWithArea(g.path()) != nullptr;
+                                          },
+                                          [overlay](GameObject& g) {
+                                            if (auto o = overlay.lock()) o->clickNativeArea(g.path());
+                                          }});
 }
 
 Services::~Services() = default;

@@ -60,9 +60,7 @@ void Gui::label(Rect rect, std::string_view text, const GuiStyle& style) {
   record(GuiItemKind::Label, rect, text, style);
 }
 
-void Gui::box(Rect rect, std::string_view text, const GuiStyle& style) {
-  record(GuiItemKind::Box, rect, text, style);
-}
+void Gui::box(Rect rect, std::string_view text, const GuiStyle& style) { record(GuiItemKind::Box, rect, text, style); }
 
 bool Gui::button(Rect rect, std::string_view caption, const GuiStyle& style) {
   record(GuiItemKind::Button, rect, caption, style);

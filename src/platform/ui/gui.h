@@ -51,7 +51,7 @@ class Gui final : public WorldSystem {
 
   std::vector<GuiItem> items_;  // reused from frame to frame
   size_t count_ = 0;
-  std::vector<std::string> queued_;     // for the next pass
+  std::vector<std::string> queued_;      // for the next pass
   std::vector<std::string> delivering_;  // in this pass
   std::vector<bool> delivered_;
   bool pointerClick_ = false;

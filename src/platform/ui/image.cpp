@@ -23,8 +23,6 @@ REGISTER_COMPONENT(Image, Graphic) {
 
 void Image::setFillAmount(float amount) { fillAmount = mathf::clamp01(amount); }
 
-float Image::drawnFraction() const {
-  return type == ImageType::Filled ? mathf::clamp01(fillAmount) : 1.0f;
-}
+float Image::drawnFraction() const { return type == ImageType::Filled ? mathf::clamp01(fillAmount) : 1.0f; }
 
 }  // namespace platform

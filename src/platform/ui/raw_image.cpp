@@ -5,8 +5,6 @@
 
 namespace platform {
 
-REGISTER_COMPONENT(RawImage, Graphic) {
-  t.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect);
-}
+REGISTER_COMPONENT(RawImage, Graphic) { t.field("texture", &RawImage::texture).field("uvRect", &RawImage::uvRect); }
 
 }  // namespace platform

@@ -152,8 +152,7 @@ void Ui::pointerDown(int id, Vector2 screen) {
   GameObject* hit = hitTest(screenToCanvas(screen));
   if (!hit) return;
   Press p{id, Ref<GameObject>(clickTarget(hit)), Ref<Component>(pointerHandlerFor(hit)), screen, screen};
-  if (Component* h = p.handler.get())
-    dynamic_cast<PointerHandler*>(h)->onPointerDown({id, screen, {}, screen});
+  if (Component* h = p.handler.get()) dynamic_cast<PointerHandler*>(h)->onPointerDown({id, screen, {}, screen});
   presses_.push_back(std::move(p));
 }
 
@@ -162,8 +161,7 @@ void Ui::pointerMoved(int id, Vector2 screen) {
     if (p.pointerId != id || p.lastPosition == screen) continue;
     Vector2 delta = screen - p.lastPosition;
     p.lastPosition = screen;
-    if (Component* h = p.handler.get())
-      dynamic_cast<PointerHandler*>(h)->onDrag({id, screen, delta, p.pressPosition});
+    if (Component* h = p.handler.get()) dynamic_cast<PointerHandler*>(h)->onDrag({id, screen, delta, p.pressPosition});
   }
 }
 

@@ -47,8 +47,8 @@ bool XmlDocument::read(std::string_view text) {
 
   pugi::xml_document doc;
   // Document type declarations are parsed only to be refused.
-  auto result = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype,
-                                pugi::encoding_utf8);
+  auto result =
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
   if (!result) return refuse(Fault::NotWellFormed, result.description(), result.offset);
   int roots = 0;
   for (auto n : doc.children()) {

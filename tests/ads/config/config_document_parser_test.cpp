@@ -100,7 +100,8 @@ TEST_F(ParserTest, AttributeRules) {
       {"AD_BigBanner", std::nullopt, [] { return !*ZorvikAds::AdmobBigBanner; }, "missing gives false"},
       {"FBClickFillAdjust", std::nullopt, [] { return *ZorvikAds::FBClickFillAdjustSplash == "10"; }, "default 10"},
       {"FBClickFillAdjustPanal", "4", [] { return *ZorvikAds::FBClickFillAdjustPanal == "4"; }, "given"},
-      {"CBAppID", std::nullopt, [] { return AdIDs::ChartAppID->isSet() && AdIDs::ChartAppID->empty(); }, "default empty"},
+      {"CBAppID", std::nullopt, [] { return AdIDs::ChartAppID->isSet() && AdIDs::ChartAppID->empty(); },
+       "default empty"},
       {"AppLovin", "alk", [] { return *AdIDs::AppLovinId == "alk"; }, "AppLovin"},
       {"FBNative_Exit_AllID", "own", [] { return *AdIDs::FBNativeExitID_All == "own"; }, "preferred of a pair"},
       {"FBNativeFullScreenID", "fs", [] { return *AdIDs::FBNativeFullScreenID == "fs"; }, "optional kept"},
@@ -108,11 +109,16 @@ TEST_F(ParserTest, AttributeRules) {
       {"LocalNativePopup", "false", [] { return !*ZorvikAds::NativeLocalFlag; }, "never read locally"},
       {"AD_NativePopup", "true", [] { return !*ZorvikAds::AD_NativePopupFlag; }, "global only"},
       {"BannerAdOrder", "", [this] { return order(3) == Strings{""}; }, "empty order"},
-      {"BannerAdOrder", "fb,,admob", [this] { return order(3) == Strings{"fb", "", "admob"}; }, "empty piece"},
+      {"BannerAdOrder", "fb,,admob",
+       [this] {
+         return order(3) == Strings{"fb", "", "admob"};
+       },
+       "empty piece"},
   };
   for (const auto& c : cases) {
     SetUp();
-    const Attrs attrs = c.value ? with(requiredAttrs(), {{c.attribute, *c.value}}) : without(requiredAttrs(), {c.attribute});
+    const Attrs attrs =
+        c.value ? with(requiredAttrs(), {{c.attribute, *c.value}}) : without(requiredAttrs(), {c.attribute});
     ASSERT_TRUE(parse(document({attrs}))) << c.attribute << ": " << *error;
     EXPECT_TRUE(c.holds()) << c.attribute << " (" << c.what << ")";
   }
@@ -206,8 +212,8 @@ TEST_F(ParserTest, BackFillSwitchByKind) {
     bool after;
   };
   const Case cases[] = {
-      {XML::Local, true, "no", false},      {XML::Global, true, "no", false},  {XML::AGlobal, true, "No", false},
-      {XML::Global, true, "false", true},   {XML::Local, true, "false", false}, {XML::AGlobal, true, "0", false},
+      {XML::Local, true, "no", false},    {XML::Global, true, "no", false},   {XML::AGlobal, true, "No", false},
+      {XML::Global, true, "false", true}, {XML::Local, true, "false", false}, {XML::AGlobal, true, "0", false},
       {XML::Local, false, "True", true},
   };
   for (const auto& c : cases) {
@@ -273,8 +279,10 @@ TEST_F(ParserTest, TwoElementsInALocalDocumentReadTheSecondAsAccountDocument) {
 TEST_F(ParserTest, PopupLists) {
   // A global document without "LocalNativePopup" reads the local list.
   xmltype = XML::Global;
-  auto attrs = with(requiredAttrs(), {{"NativePopupCount", "3"}, {"NativeGameName0", "Game Zero"},
-                                      {"NativeURL0", "http://h/0"}, {"NativeGameName01", "not index 1"}});
+  auto attrs = with(requiredAttrs(), {{"NativePopupCount", "3"},
+                                      {"NativeGameName0", "Game Zero"},
+                                      {"NativeURL0", "http://h/0"},
+                                      {"NativeGameName01", "not index 1"}});
   std::set<std::string> picked;
   for (uint64_t seed = 0; seed < 40; ++seed) {
     SetUp();

@@ -114,7 +114,8 @@ struct FetchRun {
   // Starts the fetch of the current kind and plays frames until the handler has delivered.
   void fetch() {
     handler = NetworkHandler::create(*delegate);
-    ZorvikAds::setConfig(true, "com.maker.transport", "Transporter", "1", handler, ZorvikAds::ScreenOrientation_Landscape);
+    ZorvikAds::setConfig(true, "com.maker.transport", "Transporter", "1", handler,
+                         ZorvikAds::ScreenOrientation_Landscape);
     for (int i = 0; i < 3000 && handler->networkDelegate; ++i) {
       world.frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

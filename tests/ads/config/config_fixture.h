@@ -21,20 +21,34 @@ using Attrs = std::vector<std::pair<std::string, std::string>>;
 
 // Every attribute a local or global document needs to parse.
 inline Attrs requiredAttrs() {
-  return {{"AdmobBanner", "adm-banner"},     {"AdmobInter", "adm-inter"},
-          {"LeadboltAppTrackerID", "lb"},    {"HeyZapPublisherKey", "hz"},
-          {"FlurryID", "flurry-key"},        {"GoogleAnalyticsID", "ga"},
-          {"UnityAdID", "unity-game"},       {"StartApp", "sa-id"},
-          {"FBAnalyticID", "fb-app"},        {"FBNativeID", "fbn"},
-          {"FBInterestialID", "fbi"},        {"FBBannerID", "fbb"},
-          {"ADmobnative", "adm-native"},     {"FBNativeLoadingID", "fbn-load"},
-          {"FBNativeExitID", "fbn-exit"},    {"FBNativeFailID", "fbn-fail"},
-          {"FBNativePauseID", "fbn-pause"},  {"FBNativeSuccessID", "fbn-success"},
-          {"ADMobFill", "true"},             {"BackFillEnabled", "false"},
-          {"PackageA", "http://h/img/com.a.one.png"}, {"PackageB", "http://h/img/com.b.two.png"},
-          {"PackageC", "http://h/img/com.c.three.png"}, {"PackageD", "http://h/img/com.d.four.png"},
-          {"PackageE", "http://h/img/com.e.five.png"}, {"DN", "Maker Games"},
-          {"UR", "http://127.0.0.1:1/global.txt"},   {"AUR", "http://127.0.0.1:1/account.txt"}};
+  return {{"AdmobBanner", "adm-banner"},
+          {"AdmobInter", "adm-inter"},
+          {"LeadboltAppTrackerID", "lb"},
+          {"HeyZapPublisherKey", "hz"},
+          {"FlurryID", "flurry-key"},
+          {"GoogleAnalyticsID", "ga"},
+          {"UnityAdID", "unity-game"},
+          {"StartApp", "sa-id"},
+          {"FBAnalyticID", "fb-app"},
+          {"FBNativeID", "fbn"},
+          {"FBInterestialID", "fbi"},
+          {"FBBannerID", "fbb"},
+          {"ADmobnative", "adm-native"},
+          {"FBNativeLoadingID", "fbn-load"},
+          {"FBNativeExitID", "fbn-exit"},
+          {"FBNativeFailID", "fbn-fail"},
+          {"FBNativePauseID", "fbn-pause"},
+          {"FBNativeSuccessID", "fbn-success"},
+          {"ADMobFill", "true"},
+          {"BackFillEnabled", "false"},
+          {"PackageA", "http://h/img/com.a.one.png"},
+          {"PackageB", "http://h/img/com.b.two.png"},
+          {"PackageC", "http://h/img/com.c.three.png"},
+          {"PackageD", "http://h/img/com.d.four.png"},
+          {"PackageE", "http://h/img/com.e.five.png"},
+          {"DN", "Maker Games"},
+          {"UR", "http://127.0.0.1:1/global.txt"},
+          {"AUR", "http://127.0.0.1:1/account.txt"}};
 }
 
 // What an account document needs.

@@ -77,8 +77,7 @@ TEST(StringCipher, DecryptFailVectorsGiveEmptyText) {
   auto v = vectors();
   ASSERT_FALSE(v["decrypt_fail"].empty());
   for (const auto& c : v["decrypt_fail"]) {
-    EXPECT_EQ(StringCipher::Decrypt(c["cipher_b64"].get<std::string>(), c["pass"].get<std::string>()), "")
-        << c["why"];
+    EXPECT_EQ(StringCipher::Decrypt(c["cipher_b64"].get<std::string>(), c["pass"].get<std::string>()), "") << c["why"];
   }
 }
 
@@ -106,10 +105,9 @@ TEST(Base64, StrictDecoding) {
     const char* decoded;  // null: refused
   };
   const Case cases[] = {
-      {"", ""},           {"TWFu", "Man"},      {"TWE=", "Ma"},      {"TQ==", "M"},
-      {" T Q\t=\r\n= ", "M"},                   {"TQ", nullptr},     {"TQ=", nullptr},
-      {"TWE", nullptr},   {"T===", nullptr},    {"TQ==TWFu", nullptr}, {"TQ=a", nullptr},
-      {"=TWF", nullptr},  {"TW-u", nullptr},    {"TWFu\v", nullptr},  {"TWE==", nullptr},
+      {"", ""},          {"TWFu", "Man"},   {"TWE=", "Ma"},    {"TQ==", "M"},       {" T Q\t=\r\n= ", "M"},
+      {"TQ", nullptr},   {"TQ=", nullptr},  {"TWE", nullptr},  {"T===", nullptr},   {"TQ==TWFu", nullptr},
+      {"TQ=a", nullptr}, {"=TWF", nullptr}, {"TW-u", nullptr}, {"TWFu\v", nullptr}, {"TWE==", nullptr},
   };
   for (const auto& c : cases) {
     auto got = Base64::decode(c.text);
@@ -157,9 +155,9 @@ TEST(Utf8Text, IllFormedBytesBecomeReplacementCharacters) {
       {"plain", "plain"},
       {"\xC3\xA4", "\xC3\xA4"},
       {"a\x80z", "a" + r + "z"},
-      {"\xC0\xAF", r + r},              // overlong
-      {"\xED\xA0\x80", r + r + r},      // surrogate
-      {"\xE2\x82", r},                  // truncated at the end
+      {"\xC0\xAF", r + r},          // overlong
+      {"\xED\xA0\x80", r + r + r},  // surrogate
+      {"\xE2\x82", r},              // truncated at the end
       {"\xE2\x82z", r + "z"},
       {"\xF4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
       {"\xF0\x9F\x99\x82", "\xF0\x9F\x99\x82"},

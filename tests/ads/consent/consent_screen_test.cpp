@@ -14,7 +14,6 @@
 #include "platform/prefs/prefs.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui.h"
-#include "platform/core/world_options.h"
 
 namespace {
 

@@ -64,8 +64,9 @@ TEST(AdCallHelpers, DelayTextIsReadAsADecimalNumberOfSeconds) {
     const char* text;
     std::optional<double> seconds;
   };
-  for (const Case& c : {Case{"1", 1.0}, Case{"1.5", 1.5}, Case{" 2 ", 2.0}, Case{"0", 0.0}, Case{"3e-1", 0.3},
-                        Case{"+1", 1.0}, Case{".", std::nullopt}, Case{"-0.5", std::nullopt}, Case{"NaN", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"1", 1.0}, Case{"1.5", 1.5}, Case{" 2 ", 2.0}, Case{"0", 0.0}, Case{"3e-1", 0.3}, Case{"+1", 1.0},
+        Case{".", std::nullopt}, Case{"-0.5", std::nullopt}, Case{"NaN", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(MxtAdSdk::parseAdDelay(c.text), c.seconds);
   }

@@ -14,11 +14,11 @@
 #include "ads/config/zorvik_ads.h"
 #include "ads/mediation/ads_main_manager_controller.h"
 #include "ads/mediation/sandbox_ad_overrides.h"
+#include "platform/core/prefab.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
-#include "platform/core/prefab.h"
-#include "platform/core/world_options.h"
 
 namespace adtest {
 
@@ -61,9 +61,13 @@ class AdRun {
   }
 
   platform::Services& services() { return world.system<platform::Services>(); }
-  platform::SandboxAdNetwork& net(const char* key) { return services().sandboxNetwork(*MxtAdSdk::sandboxNetworkForKey(key)); }
+  platform::SandboxAdNetwork& net(const char* key) {
+    return services().sandboxNetwork(*MxtAdSdk::sandboxNetworkForKey(key));
+  }
   platform::TestAdOverlay& overlay() { return services().testAds(); }
-  MxtAdSdk::AdsMainManagerController& controller() { return *MxtAdSdk::live(MxtAdSdk::AdsMainManagerController::instance); }
+  MxtAdSdk::AdsMainManagerController& controller() {
+    return *MxtAdSdk::live(MxtAdSdk::AdsMainManagerController::instance);
+  }
   int events(const std::string& name) { return services().analytics().eventCount(name, "flurry"); }
   int logCount(const std::string& line) { return world.log().capture().count(line); }
   bool logged(const std::string& line) { return world.log().capture().contains(line); }

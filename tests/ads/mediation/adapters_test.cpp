@@ -23,10 +23,13 @@ std::vector<std::string> unitsLoaded(platform::SandboxAdNetwork& net, AdKind kin
 }
 
 TEST(Adapters, AudienceNetworkInterstitialWalksCustomMiddleLastThenStopsAndStartsOverLater) {
-  AdRun run(adtest::Attrs{{"FBInterestial_CustomID", "fb-custom"}, {"FBInterestialID", "fb-middle"}, {"FBInterestial_AllID", "fb-last"}},
+  AdRun run(adtest::Attrs{{"FBInterestial_CustomID", "fb-custom"},
+                          {"FBInterestialID", "fb-middle"},
+                          {"FBInterestial_AllID", "fb-last"}},
             allFilled(0.0));
   run.seconds(3);
-  EXPECT_EQ(unitsLoaded(run.net("fb"), AdKind::Interstitial), (std::vector<std::string>{"fb-custom", "fb-middle", "fb-last"}));
+  EXPECT_EQ(unitsLoaded(run.net("fb"), AdKind::Interstitial),
+            (std::vector<std::string>{"fb-custom", "fb-middle", "fb-last"}));
   auto* fb = live(MxtAdSdk::AdsFBInterstitialController::instance);
   fb->LoadInterstitial();
   run.seconds(0.1);

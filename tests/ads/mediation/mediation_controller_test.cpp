@@ -200,7 +200,8 @@ TEST(MediationController, RewardWithoutSubscribersStillCountsAndPreloads) {
 }
 
 TEST(MediationController, NativePriorityByPanelTag) {
-  AdRun run(adtest::Attrs{{"NativeAdOrderLoading", "admob,fb"}, {"NativeAdOrder", "fb"}, {"NativeAdOrderPanal", "unknownnet"}});
+  AdRun run(adtest::Attrs{
+      {"NativeAdOrderLoading", "admob,fb"}, {"NativeAdOrder", "fb"}, {"NativeAdOrderPanal", "unknownnet"}});
   EXPECT_EQ(AdsMainManagerController::Get_Native_Priority(run.world, "Splash"), "fb");
   EXPECT_EQ(AdsMainManagerController::Get_Native_Priority(run.world, "Panal"), "unknownnet");
   EXPECT_EQ(AdsMainManagerController::Get_Native_Priority(run.world, "Loading"), "admob");

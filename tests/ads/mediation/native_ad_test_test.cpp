@@ -66,15 +66,15 @@ TEST_F(NativeAdPanel, PausePanelShowsTheNativeAdOnItsCardTwoSecondsAfterItOpens)
 struct Fallback {
   const char* name;
   PanelOptions panel;
-  bool repeat = false;              // FbNativeRepeat
-  bool fillSwitch = true;           // the kind's FB...Fill switch
-  double nativeFill = 0;            // the sandbox's native fill
-  bool bigBanner = false;           // AdmobBigBanner with the kind's sub-flag on
-  bool owner = true;                // the slot's list names "fb"
-  bool ids = true;                  // the kind's native ids are configured
-  std::vector<std::string> loads;   // native requests made, in order
-  bool gif = true;                  // the GIF house ad takes the panel
-  const char* line = nullptr;       // a line the panel logs on the way
+  bool repeat = false;             // FbNativeRepeat
+  bool fillSwitch = true;          // the kind's FB...Fill switch
+  double nativeFill = 0;           // the sandbox's native fill
+  bool bigBanner = false;          // AdmobBigBanner with the kind's sub-flag on
+  bool owner = true;               // the slot's list names "fb"
+  bool ids = true;                 // the kind's native ids are configured
+  std::vector<std::string> loads;  // native requests made, in order
+  bool gif = true;                 // the GIF house ad takes the panel
+  const char* line = nullptr;      // a line the panel logs on the way
 };
 
 class NativeAdFallbacks : public testsupport::NativePanelFixture, public ::testing::WithParamInterface<Fallback> {};
@@ -109,20 +109,85 @@ const PanelOptions kSuccess{"6", "5"};
 INSTANTIATE_TEST_SUITE_P(
     Panels, NativeAdFallbacks,
     ::testing::Values(
-        Fallback{"NoFillGoesToTheGif", kPause, false, true, 0, false, true, true, {"pause-custom"}, true, "admobFail flag false"},
-        Fallback{"LadderTriesCustomMiddleLast", kPause, true, true, 0, false, true, true,
-                 {"pause-custom", "pause-middle", "pause-last"}, true, nullptr},
-        Fallback{"SwitchOffTakesTheFailurePath", kPause, true, false, 1, false, true, true, {}, true, "event_failnativeAD"},
-        Fallback{"PanelKindSwitchOffShowsTheGifAtOnce", kPanelKind, false, false, 1, false, true, true, {}, true,
+        Fallback{"NoFillGoesToTheGif",
+                 kPause,
+                 false,
+                 true,
+                 0,
+                 false,
+                 true,
+                 true,
+                 {"pause-custom"},
+                 true,
+                 "admobFail flag false"},
+        Fallback{"LadderTriesCustomMiddleLast",
+                 kPause,
+                 true,
+                 true,
+                 0,
+                 false,
+                 true,
+                 true,
+                 {"pause-custom", "pause-middle", "pause-last"},
+                 true,
+                 nullptr},
+        Fallback{
+            "SwitchOffTakesTheFailurePath", kPause, true, false, 1, false, true, true, {}, true, "event_failnativeAD"},
+        Fallback{"PanelKindSwitchOffShowsTheGifAtOnce",
+                 kPanelKind,
+                 false,
+                 false,
+                 1,
+                 false,
+                 true,
+                 true,
+                 {},
+                 true,
                  "**** showGif ***"},
-        Fallback{"BigBannerBeforeTheGif", kSuccess, false, true, 0, true, true, true, {"success-custom"}, false,
+        Fallback{"BigBannerBeforeTheGif",
+                 kSuccess,
+                 false,
+                 true,
+                 0,
+                 true,
+                 true,
+                 true,
+                 {"success-custom"},
+                 false,
                  "AdIDs.AdmobPanalBigBannerID   big-panel"},
-        Fallback{"UnknownNetworkFallsBack", kPause, false, true, 1, false, false, true, {}, true,
-                 "native panel Canvas/Dialog/NativeAdPanel: its slot names no native network (\"no_namefound\"); falling back"},
-        Fallback{"NoIdsFallBackWithoutARequest", kPause, false, true, 1, false, true, false, {}, true,
+        Fallback{"UnknownNetworkFallsBack",
+                 kPause,
+                 false,
+                 true,
+                 1,
+                 false,
+                 false,
+                 true,
+                 {},
+                 true,
+                 "native panel Canvas/Dialog/NativeAdPanel: its slot names no native network (\"no_namefound\"); "
+                 "falling back"},
+        Fallback{"NoIdsFallBackWithoutARequest",
+                 kPause,
+                 false,
+                 true,
+                 1,
+                 false,
+                 true,
+                 false,
+                 {},
+                 true,
                  "native panel Canvas/Dialog/NativeAdPanel: the configuration has no native ad id for this step"},
-        Fallback{"MissingGifChildLeavesThePanelEmpty", {"8", "4", "Panal", 5, false, false}, false, true, 0, false, true,
-                 true, {"pause-custom"}, true,
+        Fallback{"MissingGifChildLeavesThePanelEmpty",
+                 {"8", "4", "Panal", 5, false, false},
+                 false,
+                 true,
+                 0,
+                 false,
+                 true,
+                 true,
+                 {"pause-custom"},
+                 true,
                  "native panel Canvas/Dialog/NativeAdPanel: no \"GifSplash\" child; the panel stays empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -176,8 +241,9 @@ TEST_F(NativeAdPanel, ClickRateDecidesWhetherTheCallToActionOpensTheAd) {
     bool ctaOpensAd;
     bool complains;
   };
-  for (const Case& c : {Case{"100", false, true, false}, Case{"0", true, true, false}, Case{"0", false, false, false},
-                        Case{"lots", true, true, true}, Case{"1e999", false, false, true}, Case{" 100 ", false, true, false}}) {
+  for (const Case& c :
+       {Case{"100", false, true, false}, Case{"0", true, true, false}, Case{"0", false, false, false},
+        Case{"lots", true, true, true}, Case{"1e999", false, false, true}, Case{" 100 ", false, true, false}}) {
     SCOPED_TRACE(std::string("rate \"") + c.rate + "\", FBClickFill before " + (c.fillBefore ? "on" : "off"));
     makeWorld();
     ZorvikAds::FBClickFillAdjustPanal = c.rate;

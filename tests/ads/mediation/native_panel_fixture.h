@@ -19,11 +19,11 @@
 #include "ads/mediation/native_ad_test.h"
 #include "platform/core/component.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui.h"
-#include "platform/core/world_options.h"
 
 namespace testsupport {
 
@@ -35,8 +35,8 @@ class Zorviklocal : public platform::Component {
 };
 
 struct PanelOptions {
-  std::string kind = "8";   // NativeAdtype
-  std::string slot = "4";   // Adplacementtype
+  std::string kind = "8";  // NativeAdtype
+  std::string slot = "4";  // Adplacementtype
   std::string tag = "Panal";
   int buildIndex = 5;       // the scene's place in the build list (1: the splash scene)
   bool bootLoader = false;  // the stand-in on "MainCamera"
@@ -46,7 +46,9 @@ struct PanelOptions {
 
 class NativePanelFixture : public ::testing::Test {
  protected:
-  void SetUp() override { assets_.emplace("native-panel", std::initializer_list<std::string_view>{"scenes", "prefabs"}); }
+  void SetUp() override {
+    assets_.emplace("native-panel", std::initializer_list<std::string_view>{"scenes", "prefabs"});
+  }
   void TearDown() override {
     world_.reset();
     assets_.reset();
@@ -59,16 +61,20 @@ class NativePanelFixture : public ::testing::Test {
     std::stringstream prefab;
     prefab << in.rdbuf();
     std::string text = prefab.str();
-    for (size_t at; !o.gifChild && (at = text.find("GifSplash")) != std::string::npos;) text.replace(at, 9, "GifAbsent");
+    for (size_t at; !o.gifChild && (at = text.find("GifSplash")) != std::string::npos;)
+      text.replace(at, 9, "GifAbsent");
     assets_->write("prefabs/native_ad_panel.prefab.json", text);
-    std::string camera = o.bootLoader ? R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Zorviklocal"}]},)"
-                                      : "";
+    std::string camera =
+        o.bootLoader ? R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Zorviklocal"}]},)" : "";
     assets_->write("scenes/panel.scene.json", R"({"objects": [)" + camera + R"(
       {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
-        {"name": "Dialog", "active": )" + std::string(o.panelActive ? "true" : "false") + R"(,
+        {"name": "Dialog", "active": )" + std::string(o.panelActive ? "true" : "false") +
+                                                  R"(,
          "components": [{"type": "RectTransform", "sizeDelta": [900, 560]}], "children": [
-          {"prefab": "native_ad_panel", "tag": ")" + o.tag + R"(", "components": [
-            {"type": "NativeAdTest", "nativetype": )" + o.kind + R"(, "Adplace": )" + o.slot + R"(},
+          {"prefab": "native_ad_panel", "tag": ")" +
+                                                  o.tag + R"(", "components": [
+            {"type": "NativeAdTest", "nativetype": )" +
+                                                  o.kind + R"(, "Adplace": )" + o.slot + R"(},
             {"type": "RectTransform", "anchoredPosition": [0, 80]}]},
           {"name": "Resume", "components": [{"type": "RectTransform", "anchoredPosition": [0, -200], "sizeDelta": [200, 60]},
                                             {"type": "Image"}, {"type": "Button"}]},
@@ -91,9 +97,9 @@ class NativePanelFixture : public ::testing::Test {
     MxtAdSdk::ConfigContext::environment->seed = 7;
     MxtAdSdk::NativeAdTest::native_Start = true;
     for (int list5to7 : {5, 6, 7}) ZorvikAds::ni->addata(list5to7, "fb", 0);
-    for (auto* f : {&ZorvikAds::FBloadingFill, &ZorvikAds::FBpanelFill, &ZorvikAds::FBSplashFill,
-                    &ZorvikAds::FBLevelFill, &ZorvikAds::FBPauseFill, &ZorvikAds::FBSucessFill,
-                    &ZorvikAds::FBFailFill, &ZorvikAds::FBExitFill})
+    for (auto* f :
+         {&ZorvikAds::FBloadingFill, &ZorvikAds::FBpanelFill, &ZorvikAds::FBSplashFill, &ZorvikAds::FBLevelFill,
+          &ZorvikAds::FBPauseFill, &ZorvikAds::FBSucessFill, &ZorvikAds::FBFailFill, &ZorvikAds::FBExitFill})
       **f = true;
     AdIDs::FBNativePauseID_Custom = "pause-custom";
     AdIDs::FBNativePauseID = "pause-middle";
@@ -115,7 +121,9 @@ class NativePanelFixture : public ::testing::Test {
   MxtAdSdk::NativeAdTest& panel() {
     return *world_->find("Canvas/Dialog/NativeAdPanel", true)->getComponent<MxtAdSdk::NativeAdTest>();
   }
-  platform::GameObject* child(const std::string& name) { return world_->find("Canvas/Dialog/NativeAdPanel/" + name, true); }
+  platform::GameObject* child(const std::string& name) {
+    return world_->find("Canvas/Dialog/NativeAdPanel/" + name, true);
+  }
   platform::Button& button(const std::string& name) {
     return *world_->find("Canvas/Dialog/" + name, true)->getComponent<platform::Button>();
   }

@@ -16,10 +16,10 @@
 #include "ads/mediation/startup_popup_hooks.h"
 #include "ads/promo/full_inster_image_controller.h"
 #include "platform/core/world.h"
+#include "platform/core/world_options.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 #include "platform/ui/text.h"
-#include "platform/core/world_options.h"
 
 namespace {
 
@@ -48,8 +48,11 @@ class StartupPopup : public ::testing::Test {
                                          {3, "FullScreenAd", "scenes/empty.scene.json"}});
     saved_ = StartupPopupHooks::installed();
     auto record = [this](const char* what) { return [this, what](platform::World&) { calls_.push_back(what); }; };
-    StartupPopupHooks::installed() = {record("hidePopupPanels"), record("clearAdManagerCreated"), record("showStartApp"),
-                                      record("loadNativePanel"), record("setFourthCheck"),
+    StartupPopupHooks::installed() = {record("hidePopupPanels"),
+                                      record("clearAdManagerCreated"),
+                                      record("showStartApp"),
+                                      record("loadNativePanel"),
+                                      record("setFourthCheck"),
                                       [this](platform::World&, const std::string& v) { calls_.push_back("flag " + v); },
                                       record("markHouseAdFromLoadingScene")};
     savedHouse_ = MxtAdSdk::HouseAdHooks::install({[this](platform::World&) { return houseAdCached_; }, {}, {}});
@@ -96,7 +99,8 @@ TEST_F(StartupPopup, OkOpensTheGamesStorePageThenTheHouseAdFollowsOverTheLoading
   world_->time().setTimeScale(0);  // the boot loader pauses while the dialog is up
   services().systemDialog().pressOk();
   ASSERT_FALSE(services().urlOpener().opened().empty());
-  EXPECT_EQ(services().urlOpener().opened().back().url, "https://store.example.org/store/apps/details?id=com.maker.racer");
+  EXPECT_EQ(services().urlOpener().opened().back().url,
+            "https://store.example.org/store/apps/details?id=com.maker.racer");
   EXPECT_TRUE(logged("OK button pressed"));
   EXPECT_EQ(calls_, std::vector<std::string>{"hidePopupPanels"});
   EXPECT_EQ(world_->time().timeScale(), 1);
@@ -105,7 +109,8 @@ TEST_F(StartupPopup, OkOpensTheGamesStorePageThenTheHouseAdFollowsOverTheLoading
   world_->runFrames(10);
   EXPECT_NE(world_->sceneByName("FullScreenAd"), nullptr);
   EXPECT_NE(world_->sceneByName("Loading"), nullptr) << "on top of the loading scene";
-  EXPECT_EQ(calls_, (std::vector<std::string>{"hidePopupPanels", "clearAdManagerCreated", "markHouseAdFromLoadingScene"}));
+  EXPECT_EQ(calls_,
+            (std::vector<std::string>{"hidePopupPanels", "clearAdManagerCreated", "markHouseAdFromLoadingScene"}));
   EXPECT_EQ(services().analytics().eventCount("ADShow fullscreen", "flurry"), 1);
   EXPECT_EQ(world_->time().timeScale(), 0);
 }

@@ -12,7 +12,8 @@ using MxtAdSdk::WaterfallOptions;
 WaterfallOptions options(double fill, int requests) {
   WaterfallOptions o;
   o.document = configtest::document({configtest::with(
-      configtest::requiredAttrs(), {{"GpAdOrder", "fb,admob"}, {"RewardVideoAdOrder", "admob,fb"}, {"BannerAdOrder", "admob,fb"}})});
+      configtest::requiredAttrs(),
+      {{"GpAdOrder", "fb,admob"}, {"RewardVideoAdOrder", "admob,fb"}, {"BannerAdOrder", "admob,fb"}})});
   o.fills = adtest::allFilled(fill);
   o.requests = requests;
   o.secondsBetween = 3;

@@ -20,12 +20,11 @@ class FullScreenTest : public PromoRun {
   void servePictures(std::initializer_list<const char*> packages, int delayMs = 0) {
     for (const char* p : packages) {
       auto png = pngOf(64, 36, {180, 60, 20, 255});
-      server.serve(std::string("/full/") + p + ".png", {std::string(png.begin(), png.end()), 200, "image/png", delayMs});
+      server.serve(std::string("/full/") + p + ".png",
+                   {std::string(png.begin(), png.end()), 200, "image/png", delayMs});
     }
   }
-  FuLLInster_ImageSaver& saver() {
-    return world->createObject("HouseAdLoaders").addComponent<FuLLInster_ImageSaver>();
-  }
+  FuLLInster_ImageSaver& saver() { return world->createObject("HouseAdLoaders").addComponent<FuLLInster_ImageSaver>(); }
   FullInster_ImageController& view() {
     auto& picture = world->createObject("Picture");
     picture.addComponent<platform::Image>().setEnabled(false);
@@ -35,8 +34,8 @@ class FullScreenTest : public PromoRun {
 
 TEST_F(FullScreenTest, PicturesAreFetchedInListOrderOneAtATime) {
   servePictures({"com.studio.a", "com.studio.b", "com.studio.c"}, 150);
-  ZorvikAds::arlistfullinster = std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"),
-                                                         pictureUrl("com.studio.c")};
+  ZorvikAds::arlistfullinster =
+      std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"), pictureUrl("com.studio.c")};
   auto& s = saver();
   EXPECT_FALSE(HouseAdHooks::isFullScreenFirstAvailable(*world));  // what the mediation asks
   ASSERT_TRUE(playUntil([&] { return s.is_firstAvailable; }));
@@ -51,8 +50,8 @@ TEST_F(FullScreenTest, PicturesAreFetchedInListOrderOneAtATime) {
 
   // The next run finds them all cached at once.
   start();
-  ZorvikAds::arlistfullinster = std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"),
-                                                         pictureUrl("com.studio.c")};
+  ZorvikAds::arlistfullinster =
+      std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"), pictureUrl("com.studio.c")};
   auto& again = saver();
   ASSERT_TRUE(playUntil([&] { return again.is_iterationdone; }));
   EXPECT_EQ(server.totalHits(), 3);
@@ -60,8 +59,8 @@ TEST_F(FullScreenTest, PicturesAreFetchedInListOrderOneAtATime) {
 
 TEST_F(FullScreenTest, AFailedDownloadEndsTheFetchForThisRun) {
   servePictures({"com.studio.a", "com.studio.c"});
-  ZorvikAds::arlistfullinster = std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"),
-                                                         pictureUrl("com.studio.c")};
+  ZorvikAds::arlistfullinster =
+      std::vector<std::string>{pictureUrl("com.studio.a"), pictureUrl("com.studio.b"), pictureUrl("com.studio.c")};
   auto& s = saver();
   ASSERT_TRUE(playUntil([&] { return logged("Internet not connected-- couldnot find icon"); }));
   playSeconds(1);

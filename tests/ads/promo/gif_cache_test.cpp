@@ -84,8 +84,7 @@ TEST_F(GifCacheTest, MissingDamagedOrMisSizedFramesAreNoCache) {
       {"index missing", [](auto& d) { fs::remove(d.path("p_gif_.txt")); }, false},
       {"index names more frames",
        [](auto& d) { std::ofstream(d.path("p_gif_.txt")) << "p\n0\n4\n4\n4\n0.1\n0.1\n0.1\n0.1"; }, false},
-      {"frame cut off",
-       [](auto& d) { fs::resize_file(d.path("p_gif_1.png"), 30); }, true},
+      {"frame cut off", [](auto& d) { fs::resize_file(d.path("p_gif_1.png"), 30); }, true},
       {"frame of another size",
        [](auto& d) {
          media_test::writeFile(d.path("p_gif_1.png"),

@@ -24,23 +24,23 @@ TEST(GifIndexFile, DamagedOrHostileIndexesAreRefusedWithTheLineAtFault) {
     const char* errorPart;
   } cases[] = {
       {"", "lines"},
-      {"p\n0\n1\n4\n4", "1 frames"},                        // no delay line
+      {"p\n0\n1\n4\n4", "1 frames"},  // no delay line
       {"p\n0\n2\n4\n4\n0.1", "1 delay lines for 2 frames"},
       {"p\n0\n1\n4\n4\n0.1\n0.1", "2 delay lines for 1 frames"},
-      {"other\n0\n1\n4\n4\n0.1", "line 1"},                 // another GIF's index
+      {"other\n0\n1\n4\n4\n0.1", "line 1"},  // another GIF's index
       {"p\nx\n1\n4\n4\n0.1", "line 2"},
-      {"p\n0\n0\n4\n4", "line 3"},                          // no frames
+      {"p\n0\n0\n4\n4", "line 3"},  // no frames
       {"p\n0\n-3\n4\n4\n0.1", "line 3"},
-      {"p\n0\n99999999\n4\n4\n0.1", "line 3"},              // a frame count meant to exhaust memory
+      {"p\n0\n99999999\n4\n4\n0.1", "line 3"},  // a frame count meant to exhaust memory
       {"p\n0\n1\n4\n0\n0.1", "not positive"},
       {"p\n0\n1\n4 \n4\n0.1", "lines 4-5"},
-      {"p\n0\n1\n100000\n100000\n0.1", "lines 4-5"},        // larger than any decoder builds
+      {"p\n0\n1\n100000\n100000\n0.1", "lines 4-5"},  // larger than any decoder builds
       {"p\n0\n1000\n8192\n8192\n" + std::string(), "pixel budget"},
       {"p\n0\n1\n4\n4\n-1", "line 6"},
       {"p\n0\n1\n4\n4\nnan", "line 6"},
       {"p\n0\n1\n4\n4\n1e9", "line 6"},
       {"p\n0\n1\n4\n4\n9999", "line 6"},
-      {"p\n0\n1\n4\n4\n0.1\n", "2 delay lines"},            // a final line break
+      {"p\n0\n1\n4\n4\n0.1\n", "2 delay lines"},  // a final line break
       {std::string(70000, 'p'), "bytes"},
   };
   for (const auto& c : cases) {

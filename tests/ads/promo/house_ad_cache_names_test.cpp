@@ -13,7 +13,7 @@ TEST(HouseAdCacheNames, IconPackageIsTheLastSegmentWithoutItsExtension) {
       {"http://cdn.example/icons/com.studio.racer.png", "com.studio.racer"},
       {"http://cdn.example/com.studio.racer", "com.studio"},  // the last "." of the segment
       {"com.studio.racer.png", "com.studio.racer.png"},       // no "/": unchanged
-      {"http://cdn.example/icons/racer", "racer"},  // a "." elsewhere, none in the segment
+      {"http://cdn.example/icons/racer", "racer"},            // a "." elsewhere, none in the segment
       {"plainname", "plainname"},                             // neither: unchanged
       {"http://cdn.example/icons/", ""},
   };

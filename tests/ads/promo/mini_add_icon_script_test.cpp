@@ -141,7 +141,7 @@ TEST_F(IconTest, AListEmptiedByALaterDocumentHidesTheIconInsteadOfDrawingFromNot
   auto& s = icon(true, true);
   ASSERT_TRUE(playUntil([&] { return imageOf(s)->sprite != nullptr; }));
   ZorvikAds::arlist = std::vector<std::string>{};  // the global document listed no game
-  playSeconds(5);  // the next draw is due at 2 s
+  playSeconds(5);                                  // the next draw is due at 2 s
   EXPECT_FALSE(s.gameObject().activeSelf());
 }
 

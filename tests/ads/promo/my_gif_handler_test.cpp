@@ -76,7 +76,8 @@ TEST_F(GifTest, GifsAreDownloadedOneAfterTheOtherAndACachedOneReadsBackMeanwhile
   auto& first = handler();
   ASSERT_TRUE(playUntil([&] { return cached("com.studio.c_gif_.txt") && !first.IsLoadingAnyFromOuterSpace; }));
   start();
-  ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.c"), gifUrl("com.studio.b")};
+  ZorvikAds::arlistgif =
+      std::vector<std::string>{gifUrl("com.studio.a"), gifUrl("com.studio.c"), gifUrl("com.studio.b")};
   auto& h = handler();
   ASSERT_TRUE(playUntil([&] { return h.Gifs.allGifs.size() == 3; }));
   // c came back from the cache while a was still downloading; b waited for a's download.
@@ -108,8 +109,9 @@ TEST_F(GifTest, ABrokenCacheIsNoCacheAndTheGifIsDownloadedAndWrittenAgain) {
     start();
     ZorvikAds::arlistgif = std::vector<std::string>{gifUrl("com.studio.racer")};
     auto& h = handler();
-    ASSERT_TRUE(playUntil([&] { return !h.IsEmpty() && !h.IsLoadingAnyFromOuterSpace && !h.IsLoadingAnyFromPersistance; }))
-        << c.what;
+    ASSERT_TRUE(playUntil([&] {
+      return !h.IsEmpty() && !h.IsLoadingAnyFromOuterSpace && !h.IsLoadingAnyFromPersistance;
+    })) << c.what;
     EXPECT_EQ(server.hits("/gif/com.studio.racer.gif"), downloads + 1) << c.what;
     EXPECT_EQ(h.GetFromArray("com.studio.racer")->MyGif.size(), 4u) << c.what;
     // The rewritten cache reads back whole once its writing has ended.
@@ -122,9 +124,12 @@ TEST_F(GifTest, FailedAndRefusedDownloadsLeaveTheEntryUnloadedAndTheLoaderGoesOn
   serveGif("com.studio.good", 2);
   server.serve("/gif/com.studio.html.gif", {"<html>parked</html>", 200, "text/html"});
   // A text that is no web address is refused, not read as a file of the app.
-  ZorvikAds::arlistgif = std::vector<std::string>{
-      downUrl("/gif/com.studio.down.gif"), gifUrl("com.studio.missing"), gifUrl("com.studio.html"),
-      "../../etc/com.studio.local.gif", "", gifUrl("com.studio.good")};
+  ZorvikAds::arlistgif = std::vector<std::string>{downUrl("/gif/com.studio.down.gif"),
+                                                  gifUrl("com.studio.missing"),
+                                                  gifUrl("com.studio.html"),
+                                                  "../../etc/com.studio.local.gif",
+                                                  "",
+                                                  gifUrl("com.studio.good")};
   auto& h = handler();
   ASSERT_TRUE(playUntil([&] { return h.ExistInArray("com.studio.good"); }));
   EXPECT_EQ(h.Gifs.allGifs.size(), 1u);

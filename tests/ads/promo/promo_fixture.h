@@ -110,13 +110,12 @@ inline std::vector<uint8_t> pngOf(int width, int height, platform::Rgba32 color)
 
 // A GIF of `frames` frames of width x height, frame i filled with a colour of its own, each
 // shown `delayCs` centiseconds.
-inline std::vector<uint8_t> gifOf(const media_test::TempDir& dir, int frames, int width, int height,
-                                  int delayCs = 10) {
+inline std::vector<uint8_t> gifOf(const media_test::TempDir& dir, int frames, int width, int height, int delayCs = 10) {
   std::vector<media_test::GifFrameSpec> specs;
   for (int i = 0; i < frames; ++i) {
     const auto v = static_cast<uint8_t>(20 + (i * 37) % 200);
-    specs.push_back({media_test::solid(width, height, {v, static_cast<uint8_t>(255 - v), 90, 255}), 0, 0,
-                     "None", delayCs});
+    specs.push_back(
+        {media_test::solid(width, height, {v, static_cast<uint8_t>(255 - v), 90, 255}), 0, 0, "None", delayCs});
   }
   return media_test::makeGif(dir, width, height, specs);
 }
@@ -124,9 +123,8 @@ inline std::vector<uint8_t> gifOf(const media_test::TempDir& dir, int frames, in
 class PromoRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    data = std::filesystem::temp_directory_path() /
-           ("promo-test-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data = std::filesystem::temp_directory_path() / ("promo-test-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     start();

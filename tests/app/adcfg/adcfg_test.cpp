@@ -15,8 +15,8 @@
 #include <httplib.h>
 #include <signal.h>
 
-#include "../../ads/config/foreign_cipher_text.h"
 #include <nlohmann/json.hpp>
+#include "../../ads/config/foreign_cipher_text.h"
 
 #include "ads/config/string_cipher.h"
 
@@ -97,7 +97,8 @@ class AdcfgTest : public ::testing::Test {
            "    FlurryID=\"f\" GoogleAnalyticsID=\"g\" UnityAdID=\"u\" StartApp=\"s\" FBAnalyticID=\"fa\"\n"
            "    FBNativeID=\"n\" FBInterestialID=\"fi\" FBBannerID=\"fb\" ADmobnative=\"an\" FBNativeLoadingID=\"n1\"\n"
            "    FBNativeExitID=\"n2\" FBNativeFailID=\"n3\" FBNativePauseID=\"n4\" FBNativeSuccessID=\"n5\"\n"
-           "    ADMobFill=\"true\" BackFillEnabled=\"false\" PackageA=\"http://h/com.a.png\" PackageB=\"http://h/com.b.png\"\n"
+           "    ADMobFill=\"true\" BackFillEnabled=\"false\" PackageA=\"http://h/com.a.png\" "
+           "PackageB=\"http://h/com.b.png\"\n"
            "    PackageC=\"http://h/com.c.png\" PackageD=\"http://h/com.d.png\" PackageE=\"http://h/com.e.png\"\n"
            "    DN=\"Maker\" UR=\"http://127.0.0.1:1/g.txt\" AUR=\"http://127.0.0.1:1/a.txt\"" +
            extra + " />\n</Root>\n";
@@ -179,10 +180,13 @@ TEST_F(AdcfgTest, InspectRunsTheStartUpSequenceOverTheGivenDocuments) {
   EXPECT_EQ(j["prefs"]["StartAppID"], "s");
   EXPECT_FALSE(j.contains("error"));
   const std::vector<std::string> expectedLog = {
-      "]]]]]]]]]]]]]]]]]]]]]]]]]]LLLOOOCCCAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]", "!!!!!!!!  Here We Go !!!!!!!",
+      "]]]]]]]]]]]]]]]]]]]]]]]]]]LLLOOOCCCAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]",
+      "!!!!!!!!  Here We Go !!!!!!!",
       "localadscomplete",
-      "]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]", "Acount type complete",
-      "]]]]]]]]]]]]]]]]]]]]]]]]]]GGGLLLOOOBBBAAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]", "!!!!!!!!  Here We Go !!!!!!!",
+      "]]]]]]]]]]]]]]]]]]]]]]]]]   AACCOOUUNNTT ]]]]]]]]]]]]]]]]]]]]]]]]]]",
+      "Acount type complete",
+      "]]]]]]]]]]]]]]]]]]]]]]]]]]GGGLLLOOOBBBAAALLLL]]]]]]]]]]]]]]]]]]]]]]]]]]",
+      "!!!!!!!!  Here We Go !!!!!!!",
       "Globalxml type complete"};
   EXPECT_EQ(j["log"].get<std::vector<std::string>>(), expectedLog);
   EXPECT_EQ(r.out.find(kPass), std::string::npos);
@@ -402,7 +406,8 @@ TEST_F(ServeTest, ServesTheFolderLogsEveryRequestAndRefusesPathsOutsideIt) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   std::string log = read(logPath);
   int lines = 0;
-  for (size_t at = log.find("127.0.0.1 \"GET "); at != std::string::npos; at = log.find("127.0.0.1 \"GET ", at + 1)) ++lines;
+  for (size_t at = log.find("127.0.0.1 \"GET "); at != std::string::npos; at = log.find("127.0.0.1 \"GET ", at + 1))
+    ++lines;
   EXPECT_EQ(lines, 6) << log;
   EXPECT_NE(log.find("\"GET /config/account.xml\" 200 26"), std::string::npos) << log;
   EXPECT_NE(log.find("adcfg serve: stopped"), std::string::npos) << log;

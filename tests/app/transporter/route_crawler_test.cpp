@@ -111,7 +111,8 @@ TEST_F(RouteCrawlerTest, EachPlantedFaultFailsTheWalkNamingItsRoute) {
       {"a scene that is not in the build", menu("Levels", json::array({link("Play", 100, "Nowhere"), back})), true,
        "error 'scene 'Levels': object 'Menu': SceneLink.Open: no scene 'Nowhere' in the build' on the route main "
        "menu > Canvas/Levels > Canvas/Play"},
-      {"a caption in its background's colour", menu("Levels", json::array({link("Play", 100, "Mission"), whiteOnWhite})), true,
+      {"a caption in its background's colour",
+       menu("Levels", json::array({link("Play", 100, "Mission"), whiteOnWhite})), true,
        "the caption 'BACK' (Canvas/Back/Label) is drawn in its background's colour: screen S2"},
       {"a mission no scenario plays", menu("Levels", json::array({link("Play", 100, "Mission"), back})), false,
        "no scenario plays Mission (main menu > Canvas/Levels > Canvas/Play)"},

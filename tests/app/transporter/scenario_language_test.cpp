@@ -19,9 +19,28 @@ TEST(ScenarioLanguage, HelpListsEverySetupKeyStepAndExpectation) {
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* setupKey : {"assets", "settings", "prefs", "config", "scene"})
     EXPECT_NE(run.out.find("  \"" + std::string(setupKey) + "\": "), std::string::npos) << setupKey;
-  for (const char* step : {"frames", "seconds", "fixed_steps", "load", "click", "call", "set", "pref", "key", "axis",
-                           "button", "touch", "place", "until", "expect_log", "expect_no_log", "expect_log_count",
-                           "expect_pref", "expect_scene", "expect_active", "expect_field", "expect_text",
+  for (const char* step : {"frames",
+                           "seconds",
+                           "fixed_steps",
+                           "load",
+                           "click",
+                           "call",
+                           "set",
+                           "pref",
+                           "key",
+                           "axis",
+                           "button",
+                           "touch",
+                           "place",
+                           "until",
+                           "expect_log",
+                           "expect_no_log",
+                           "expect_log_count",
+                           "expect_pref",
+                           "expect_scene",
+                           "expect_active",
+                           "expect_field",
+                           "expect_text",
                            "expect_event"})
     EXPECT_NE(run.out.find("  {\"" + std::string(step) + "\": "), std::string::npos) << step;
 }

@@ -7,10 +7,10 @@
 #include "game/aircraft/flight/aircraft.h"
 #include "game/aircraft/flight/engine.h"
 #include "game/aircraft/flight/wing.h"
+#include "platform/core/prefab.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/physics/mesh_collider.h"
-#include "platform/core/world_options.h"
-#include "platform/core/prefab.h"
 
 namespace game::testing {
 namespace {

@@ -1,13 +1,13 @@
 // Readings and needles, the readouts, camera cycling, and the landing gear on real wheels.
 #include "aircraft_fixture.h"
-#include "game/aircraft/flight/aircraft.h"
-#include "game/aircraft/flight/landing_gear.h"
-#include "game/aircraft/instruments/needle_instrument.h"
 #include "game/aircraft/cameras/orbit_cam.h"
 #include "game/aircraft/cameras/tower_cam.h"
 #include "game/aircraft/cameras/velocity_cam.h"
-#include "platform/core/camera.h"
+#include "game/aircraft/flight/aircraft.h"
+#include "game/aircraft/flight/landing_gear.h"
+#include "game/aircraft/instruments/needle_instrument.h"
 #include "platform/anim/animation.h"
+#include "platform/core/camera.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/text.h"
 

@@ -1,6 +1,6 @@
 // The engine's starter, RPM and thrust on a real body, and the bands of its running sound.
-#include "aircraft_fixture.h"
 #include "game/aircraft/flight/engine.h"
+#include "aircraft_fixture.h"
 #include "platform/audio/audio_source.h"
 
 namespace game::testing {

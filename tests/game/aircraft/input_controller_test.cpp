@@ -1,8 +1,8 @@
 // Input sources: clamping and inversion, per-query button edges, reflected fields, warnings.
 #include <gtest/gtest.h>
 
-#include "game/aircraft/flight/flight_system.h"
 #include "game/aircraft/controls/input_controller.h"
+#include "game/aircraft/flight/flight_system.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
 #include "platform/input/input.h"
@@ -67,12 +67,8 @@ TEST(InputControllerTest, ReflectedFieldsByType) {
     float axis;
     bool button;
   } cases[] = {
-      {"Speed", 0, 0, 0.4f, false},
-      {"LimitAxisControl", 1, 0, -0.3f, false},
-      {"PositionTarget", 0, 2, 0, false},
-      {"AutoPilot", 0, 0, 0, false},
-      {"DirectVelocity", 0, 0, 0, true},
-      {"no such field", 0, 0, 0, false},
+      {"Speed", 0, 0, 0.4f, false},  {"LimitAxisControl", 1, 0, -0.3f, false}, {"PositionTarget", 0, 2, 0, false},
+      {"AutoPilot", 0, 0, 0, false}, {"DirectVelocity", 0, 0, 0, true},        {"no such field", 0, 0, 0, false},
   };
   for (auto& c : cases) {
     InputController in;

@@ -1,9 +1,9 @@
 // The plane fail triggers on real trigger and contact callbacks: one slow-down step per parking
 // entry, one scheduled failure however often the plane is hit, and the waypoint plane's checks.
+#include "game/hazards/plane_fail.h"
 #include "aircraft_fixture.h"
 #include "game/aircraft/flight/flight_system.h"
 #include "game/flow/game_dialogs.h"
-#include "game/hazards/plane_fail.h"
 #include "game/hazards/planefail.h"
 #include "platform/core/type_registry.h"
 

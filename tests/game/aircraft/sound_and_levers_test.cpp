@@ -1,11 +1,11 @@
 // The stall horn's trigger, the wind and wheel sound bands, and the cockpit levers' poses.
 #include "aircraft_fixture.h"
-#include "game/aircraft/instruments/stall_warner.h"
-#include "game/aircraft/controls/throttle_stick.h"
 #include "game/aircraft/audio/wheel_audio.h"
 #include "game/aircraft/audio/wind_audio.h"
-#include "game/aircraft/flight/wing.h"
+#include "game/aircraft/controls/throttle_stick.h"
 #include "game/aircraft/controls/yoke.h"
+#include "game/aircraft/flight/wing.h"
+#include "game/aircraft/instruments/stall_warner.h"
 #include "platform/audio/audio_source.h"
 
 namespace game::testing {

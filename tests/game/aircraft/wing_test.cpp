@@ -9,13 +9,11 @@
 #include "game/aircraft/flight/wing.h"
 #include "platform/physics/backend/physics_body.h"
 
-
 namespace game::testing {
 namespace {
 
 using platform::Quaternion;
 using platform::Vector3;
-
 
 class WingTest : public AircraftTest {
  protected:
@@ -110,7 +108,7 @@ TEST_F(WingTest, AileronDeflectionRaisesTheAngleOfOnlyItsSections) {
   Wing& w = wing({5, 1, 1}, 5, velocityFor(4, 40));
   auto& surface = w.gameObject().addComponent<ControlSurface>();
   surface.AffectedSections = {false, false, false, true};  // shorter than the section count
-  surface.CurrentDeflection = 20;  // trailing edge down
+  surface.CurrentDeflection = 20;                          // trailing edge down
   w.link();
   float aoa[5];
   Wing& probe = w;
@@ -181,8 +179,8 @@ TEST_F(WingTest, GroundEffectFollowsHeightAndTheSlopeOfWhatIsBelow) {
     }
     w.runFrames(1);
     float cl = 0, cd = 0;
-    ge.GetGroundEffectCoefficients({-0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, -0.5f},
-                                   {-0.5f, 0.5f, -0.5f}, cl, cd);
+    ge.GetGroundEffectCoefficients({-0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f},
+                                   cl, cd);
     EXPECT_NEAR(cl, c.clExpected, 2e-3f) << c.what;
     EXPECT_NEAR(cd, c.cdExpected, 2e-3f) << c.what;
   }

@@ -25,8 +25,10 @@ TEST_F(SelectionScreens, LevelSelectionClampsItsCountAndShowsTheTextsWhenAllAreO
     int open;
     bool texts;
   };
-  const Case cases[] = {{json::object(), 1, false}, {{{"LevelOpen", -3}}, 1, false},
-                        {{{"LevelOpen", 4}}, 4, false}, {{{"LevelOpen", 9}}, 5, true}};
+  const Case cases[] = {{json::object(), 1, false},
+                        {{{"LevelOpen", -3}}, 1, false},
+                        {{{"LevelOpen", 4}}, 4, false},
+                        {{{"LevelOpen", 9}}, 5, true}};
   for (const Case& c : cases) {
     open("LevelSelection", c.prefs);
     EXPECT_EQ(pref("LevelOpen"), c.open) << c.prefs;
@@ -80,8 +82,10 @@ TEST_F(SelectionScreens, LevelDestinationsOfBothScreens) {
   };
   for (const Case& c : cases) {
     open(c.screen);
-    platform::Component* screen = world().find("LevelScreen")->getComponent(
-        std::string(c.screen) == "LevelSelection" ? "LevelSelection" : "LevelSelection2");
+    platform::Component* screen =
+        world()
+            .find("LevelScreen")
+            ->getComponent(std::string(c.screen) == "LevelSelection" ? "LevelSelection" : "LevelSelection2");
     world().callOperation(*screen, "ChangeScene", {c.level});
     EXPECT_EQ(std::to_string(pref("CurrentLevel")), c.level) << c.screen << c.level;
     world().frame();
@@ -116,8 +120,7 @@ TEST_F(SelectionScreens, PagedLevelsUnlockTenPerPageAndNumberFivePerPage) {
   game::ZeeMissionSelection::MissionSelect = 2;  // the page chosen before (a new run starts at 0)
   world().frame();
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(unlocked("Canvas/Levels/Level" + std::to_string(i)), i <= 2) << i;
-  world().callOperation(*world().find("NumberScreen")->getComponent("ZeeLevelSelection"), "OnBtnLevel",
-                        {"Level3"});
+  world().callOperation(*world().find("NumberScreen")->getComponent("ZeeLevelSelection"), "OnBtnLevel", {"Level3"});
   world().frame();
   EXPECT_TRUE(log().contains("Level Slected8"));
   EXPECT_EQ(sceneName(), "level8");
@@ -131,12 +134,10 @@ TEST_F(SelectionScreens, MissionButtonsRecordTheMissionOfTheirScreen) {
     int levelIndex;
     const char* scene;
   };
-  const Case cases[] = {{"MissionOneSelection", 1, 1, "LevelSelection"},
-                        {"MissionOneSelection", 2, 1, "LevelSelection 1"},
-                        {"MissionOneSelection", 4, 3, "The City 1"},
-                        {"MissionTwoSelection", 1, 5, "The City 2"},
-                        {"MissionTwoSelection", 6, 5, "The City 2"},
-                        {"MissionThreeSelection", 6, 15, "The City 3"}};
+  const Case cases[] = {
+      {"MissionOneSelection", 1, 1, "LevelSelection"}, {"MissionOneSelection", 2, 1, "LevelSelection 1"},
+      {"MissionOneSelection", 4, 3, "The City 1"},     {"MissionTwoSelection", 1, 5, "The City 2"},
+      {"MissionTwoSelection", 6, 5, "The City 2"},     {"MissionThreeSelection", 6, 15, "The City 3"}};
   for (const Case& c : cases) {
     open(c.screen);
     EXPECT_TRUE(unlocked("Canvas/Levels/Mission1"));

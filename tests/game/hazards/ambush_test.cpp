@@ -43,11 +43,18 @@ class AmbushTest : public missiontest::MissionFixture {
       s.addComponent<WaypointPathFollower>().setEnabled(false);
     }
     ambush.GM_OBJ = &setup;
-    for (auto [field, name] : {std::pair{&ambush.ArmyTruck, "ArmyTruck"}, {&ambush.EnemyStory, "EnemyStory"},
-                               {&ambush.AttackStory, "AttackStory"}, {&ambush.Driverdown, "Driverdown"},
-                               {&ambush.RccCanvas, "RccCanvas"}, {&ambush.pause, "Pause"}, {&ambush.reset, "Reset"},
-                               {&ambush.Sol, "Sol"}, {&ambush.dummySol, "DummySol"}, {&ambush.SolCam, "SolCam"},
-                               {&ambush.Soldier, "Soldier"}, {&ambush.playersol, "PlayerSol"}}) {
+    for (auto [field, name] : {std::pair{&ambush.ArmyTruck, "ArmyTruck"},
+                               {&ambush.EnemyStory, "EnemyStory"},
+                               {&ambush.AttackStory, "AttackStory"},
+                               {&ambush.Driverdown, "Driverdown"},
+                               {&ambush.RccCanvas, "RccCanvas"},
+                               {&ambush.pause, "Pause"},
+                               {&ambush.reset, "Reset"},
+                               {&ambush.Sol, "Sol"},
+                               {&ambush.dummySol, "DummySol"},
+                               {&ambush.SolCam, "SolCam"},
+                               {&ambush.Soldier, "Soldier"},
+                               {&ambush.playersol, "PlayerSol"}}) {
       *field = &obj(name);
     }
     ambush.EnemyStory->setActive(false);

@@ -50,11 +50,10 @@ TEST(VehicleResset, SamplesEveryThreeSecondsAgainstTheThresholds) {
     float upright;
     bool recorded, reset;
   } cases[] = {
-      {1.0f, true, false},
-      {0.6f, true, false},   // above 0.5: a checkpoint
-      {0.3f, false, false},  // between the thresholds: neither
-      {0.1f, false, true},   // below 0.2 for 2 s more: put back
-      {-1.0f, false, true},  // on its roof
+      {1.0f, true, false},  {0.6f, true, false},  // above 0.5: a checkpoint
+      {0.3f, false, false},                       // between the thresholds: neither
+      {0.1f, false, true},                        // below 0.2 for 2 s more: put back
+      {-1.0f, false, true},                       // on its roof
   };
   for (const Case& c : cases) {
     platform::World w(stepPerFrame());

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/transport/ad_camera.h"
 #include "game/transport/camera_manager.h"
 #include "game/transport/cameraswitching.h"
-#include "game/transport/ad_camera.h"
 #include "game/transport/simple_touch_pad.h"
 #include "game/transport/smooth_follow.h"
 #include "platform/math/mathf.h"

@@ -56,7 +56,7 @@ class CarLoading : public missiontest::MissionFixture {
       c.liftfrontsidecol.emplace_back(&obj("Front" + n));
       c.liftbacksidecol.emplace_back(&obj("Back" + n));
       game::CarController::ObjectList* floors[] = {&c.liftPoints2ndfloor, &c.liftPoints3rdfloor, &c.liftPoints4thfloor,
-                                                  &c.liftPoints5thfloor, &c.liftPoints6thdfloor};
+                                                   &c.liftPoints5thfloor, &c.liftPoints6thdfloor};
       for (int f = 0; f < 5; ++f)
         floors[f]->emplace_back(&at(obj("Floor" + std::to_string(f + 2) + "_" + n), {x, 3.0f + f, 0}));
       c.liftdestpts.emplace_back(c.liftPoints3rdfloor.back());
@@ -71,8 +71,13 @@ class CarLoading : public missiontest::MissionFixture {
     trailerAnim->addClip(AnimationClip{"Take 001", 20, 24});
     trailer.addComponent<game::Animation_specific>();
     c.Traileranim = &trailer;
-    for (auto [field, name] : {std::pair{&c.animbt, "AnimButton"}, {&c.animbt2, "B2"}, {&c.animbt3, "B3"},
-                               {&c.animbt4, "B4"}, {&c.animbt5, "B5"}, {&c.animbt6, "B6"}, {&c.truckParking, "TruckPark"},
+    for (auto [field, name] : {std::pair{&c.animbt, "AnimButton"},
+                               {&c.animbt2, "B2"},
+                               {&c.animbt3, "B3"},
+                               {&c.animbt4, "B4"},
+                               {&c.animbt5, "B5"},
+                               {&c.animbt6, "B6"},
+                               {&c.truckParking, "TruckPark"},
                                {&c.cambutton, "CamButton"}})
       *field = &obj(name);
     for (auto* b : {&c.animbt2, &c.animbt3, &c.animbt4, &c.animbt5, &c.animbt6}) (*b)->setActive(false);

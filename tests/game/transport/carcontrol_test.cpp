@@ -3,11 +3,11 @@
 
 #include "game/transport/carcontrol.h"
 #include "platform/core/camera.h"
+#include "platform/core/world_options.h"
 #include "platform/packages/chase_camera.h"
 #include "platform/packages/flight_view_switcher.h"
 #include "platform/packages/minimap_controller.h"
 #include "transport_fixture.h"
-#include "platform/core/world_options.h"
 
 class LevelSetUp : public TransportFixture {
  protected:
@@ -34,21 +34,48 @@ TEST_F(LevelSetUp, EachLevelShowsItsVehicleMarkerAndMapAndSetsTheCamera) {
     float distance, height;
   };
   const Case cases[] = {
-      {1, {"Scenery/City2"}, {"Canvas/MobileControls/Reset", "Markers/Parking0", "Vehicles/Car0"},
-       "Canvas/Minimap", "Vehicles/Car0", "Vehicles/Car0", 33, 15},
-      {2, {"Scenery/City2", "Scenery/Col", "Scenery/DoorAnim", "Vehicles/Car0"},
+      {1,
+       {"Scenery/City2"},
+       {"Canvas/MobileControls/Reset", "Markers/Parking0", "Vehicles/Car0"},
+       "Canvas/Minimap",
+       "Vehicles/Car0",
+       "Vehicles/Car0",
+       33,
+       15},
+      {2,
+       {"Scenery/City2", "Scenery/Col", "Scenery/DoorAnim", "Vehicles/Car0"},
        {"Scenery/Lvl2", "Scenery/Carlifter2", "Scenery/Level2", "Canvas/MobileControls/Reset", "Vehicles/DummyCar0",
         "Markers/Parking1", "Vehicles/Car1"},
-       "Canvas/Minimap", "Vehicles/Car1", "Vehicles/Car1", 33, 15},
-      {3, {"Canvas/MobileControls/Reset", "Vehicles/Car2", "Canvas/Minimap", "Canvas/MobileControls"},
+       "Canvas/Minimap",
+       "Vehicles/Car1",
+       "Vehicles/Car1",
+       33,
+       15},
+      {3,
+       {"Canvas/MobileControls/Reset", "Vehicles/Car2", "Canvas/Minimap", "Canvas/MobileControls"},
        {"Canvas/PlaneMap", "Canvas/AircraftControls/PlaneCamera", "Markers/Parking5", "Canvas/AircraftControls",
         "Vehicles/Plane1"},
-       "Canvas/PlaneMap", "Vehicles/Car2", "Vehicles/Plane1", 60, 20},
-      {4, {"Scenery/City2", "Markers/Parking2"}, {"Canvas/MobileControls/Reset", "Markers/Parking3", "Vehicles/Car3"},
-       "Canvas/Minimap", "Vehicles/Car3", "Vehicles/Car3", 40, 22},
-      {5, {"Scenery/City2", "Vehicles/Trailer"},
+       "Canvas/PlaneMap",
+       "Vehicles/Car2",
+       "Vehicles/Plane1",
+       60,
+       20},
+      {4,
+       {"Scenery/City2", "Markers/Parking2"},
+       {"Canvas/MobileControls/Reset", "Markers/Parking3", "Vehicles/Car3"},
+       "Canvas/Minimap",
+       "Vehicles/Car3",
+       "Vehicles/Car3",
+       40,
+       22},
+      {5,
+       {"Scenery/City2", "Vehicles/Trailer"},
        {"Canvas/MobileControls/Reset", "Scenery/Lvl5", "Markers/Parking2", "Vehicles/Car3"},
-       "Canvas/Minimap", "Vehicles/Car3", "Vehicles/Car3", 40, 22},
+       "Canvas/Minimap",
+       "Vehicles/Car3",
+       "Vehicles/Car3",
+       40,
+       22},
   };
   for (const Case& c : cases) {
     game::Carcontrol& levels = openFinal(c.level);
@@ -118,7 +145,8 @@ TEST_F(LevelSetUp, AnIntroWhoseMainCameraLacksTheMissionComponentsIsReportedAtLo
       {"name": "Dialog", "active": false, "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
       {"name": "Intro", "components": [{"type": "Start_game", "dialogmission": "Dialog", "statementtxt": "Dialog/Text"}]}])"));
   world().frame();
-  EXPECT_TRUE(logged("scene 'Level': object 'Intro': Start_game needs a GameDialogs on the object tagged \"MainCamera\""));
+  EXPECT_TRUE(
+      logged("scene 'Level': object 'Intro': Start_game needs a GameDialogs on the object tagged \"MainCamera\""));
   EXPECT_TRUE(logged("Start_game needs a TimeController on the object tagged \"MainCamera\""));
   EXPECT_TRUE(logged("Start_game needs a Carcontrol on the object tagged \"MainCamera\""));
   // The intro still opens its dialog.

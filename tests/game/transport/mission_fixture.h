@@ -96,9 +96,14 @@ class MissionFixture : public ::testing::Test {
   game::GameDialogs& dialogs(std::string tag = "MainCamera") {
     platform::GameObject& cam = obj(tag == "MainCamera" ? "Main Camera" : "Story Camera", tag);
     auto& d = cam.addComponent<game::GameDialogs>();
-    for (auto [field, name] : {std::pair{&d.success, "Success"}, {&d.failed, "Failed"}, {&d.timesup, "TimesUp"},
-                               {&d.paused, "Paused"}, {&d.liftmessage, "LiftMessage"}, {&d.btn_Paused, "PauseButton"},
-                               {&d.timebg, "TimeBg"}, {&d.highlighted_Area, "Highlight"}}) {
+    for (auto [field, name] : {std::pair{&d.success, "Success"},
+                               {&d.failed, "Failed"},
+                               {&d.timesup, "TimesUp"},
+                               {&d.paused, "Paused"},
+                               {&d.liftmessage, "LiftMessage"},
+                               {&d.btn_Paused, "PauseButton"},
+                               {&d.timebg, "TimeBg"},
+                               {&d.highlighted_Area, "Highlight"}}) {
       *field = &obj(name, "Untagged", false, &cam);
     }
     d.mobilecontrols = &obj("MobileControls", "Untagged", true, &cam);

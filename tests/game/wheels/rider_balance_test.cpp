@@ -21,10 +21,9 @@ TEST(RiderBalance, CounterRollLeansTheFigureAgainstTheBikeByAtMostDelta) {
   struct Case {
     float rightDotUp, direction, expected;
   } cases[] = {
-      {0.05f, 1, -4.5f},   // -90 x 0.05
-      {-0.02f, 1, 1.8f},
-      {0.2f, 1, -5},       // clamped to the 5 degree default
-      {0.05f, -1, 4.5f},   // the direction flips the sign
+      {0.05f, 1, -4.5f},                 // -90 x 0.05
+      {-0.02f, 1, 1.8f}, {0.2f, 1, -5},  // clamped to the 5 degree default
+      {0.05f, -1, 4.5f},                 // the direction flips the sign
       {0, 1, 0},
   };
   for (const Case& c : cases)
@@ -64,10 +63,10 @@ TEST(RiderBalance, DriftFactorCounterSteersAboveWalkingPaceAndEasesBackBelow) {
   struct Case {
     float current, turn, yaw, speed, expected;
   } cases[] = {
-      {1, 0.5f, -1, 3, 0},      // k = 1 / 2: halfway to full counter-steer
-      {1, 0.5f, -4, 3, -1},     // k clamped to 1
-      {1, 0.5f, 1, 3, 1},       // yaw the other way: no counter-steer
-      {1, -0.5f, 1, 3, 0},      // the other steering side
+      {1, 0.5f, -1, 3, 0},          // k = 1 / 2: halfway to full counter-steer
+      {1, 0.5f, -4, 3, -1},         // k clamped to 1
+      {1, 0.5f, 1, 3, 1},           // yaw the other way: no counter-steer
+      {1, -0.5f, 1, 3, 0},          // the other steering side
       {-1, 0.5f, -4, 2.7f, -0.4f},  // at 2.7 m/s it eases back: lerp(-1, 1, 0.02 x 15)
   };
   for (const Case& c : cases)
@@ -81,15 +80,15 @@ TEST(RiderBalance, QuadPitchTorquesStoppieWheelieAntiLoopAndReverseOnItsBack) {
     VehiclesInputType input;
     float upright, noseUp, expected;
   } cases[] = {
-      {VehiclesInputType::FrontBrake, 1, 0, m * 8},        // stoppie: nose down
+      {VehiclesInputType::FrontBrake, 1, 0, m * 8},         // stoppie: nose down
       {VehiclesInputType::ForceAccelerate, 1, 0, -m * 10},  // wheelie: nose up
       {VehiclesInputType::Gas, 1, 0, 0},
-      {VehiclesInputType::Gas, 1, 0.8f, m * 30},            // nose high: pushed down
-      {VehiclesInputType::Gas, 1, -0.8f, -m * 30},          // nose low: pushed up
+      {VehiclesInputType::Gas, 1, 0.8f, m * 30},    // nose high: pushed down
+      {VehiclesInputType::Gas, 1, -0.8f, -m * 30},  // nose low: pushed up
       {VehiclesInputType::ForceAccelerate, 1, 0.8f, -m * 10 + m * 30},
-      {VehiclesInputType::FrontBrake, -1, 0, -m * 8},       // on its back every sign flips
+      {VehiclesInputType::FrontBrake, -1, 0, -m * 8},  // on its back every sign flips
       {VehiclesInputType::Gas, -1, 0.8f, -m * 30},
-      {VehiclesInputType::Gas, 1, 0.7f, 0},                 // 0.7 itself is not "high"
+      {VehiclesInputType::Gas, 1, 0.7f, 0},  // 0.7 itself is not "high"
   };
   for (const Case& c : cases)
     EXPECT_NEAR(rb::quadPitchTorque(c.input, c.upright, c.noseUp, m, 8, 10), c.expected, 1e-3f)

@@ -36,14 +36,14 @@ TEST(VehicleState, AttitudeReadsHeadingClockwiseNoseUpAndLeanToTheRight) {
     float heading, pitch, roll;
   } cases[] = {
       {{0, 0, 0}, 0, 0, 0},
-      {{0, 90, 0}, 90, 0, 0},       // turned right
-      {{0, 300, 0}, -60, 0, 0},     // turned left
-      {{-30, 0, 0}, 0, 30, 0},      // nose up
-      {{20, 0, 0}, 0, -20, 0},      // nose down
-      {{0, 0, -25}, 0, 0, 25},      // right side down
-      {{0, 0, 25}, 0, 0, -25},      // left side down
+      {{0, 90, 0}, 90, 0, 0},               // turned right
+      {{0, 300, 0}, -60, 0, 0},             // turned left
+      {{-30, 0, 0}, 0, 30, 0},              // nose up
+      {{20, 0, 0}, 0, -20, 0},              // nose down
+      {{0, 0, -25}, 0, 0, 25},              // right side down
+      {{0, 0, 25}, 0, 0, -25},              // left side down
       {{-10, 135, -25}, 135, 10, 24.595f},  // the lean measured against the horizon
-      {{0, 0, 180}, 0, 0, 0},       // on its back: level by both measures
+      {{0, 0, 180}, 0, 0, 0},               // on its back: level by both measures
   };
   for (const Case& c : cases) {
     root.transform().setRotation(Quaternion::euler(c.euler));

@@ -117,7 +117,7 @@ TEST_F(VehicleTest, BackBrakeSlowsTheRearWheelWithTheMainCommand) {
   EXPECT_NEAR(vehicle->velocityMPS, 9.0f, 1e-4f);
   EXPECT_NEAR(rear->velocityMPS, 9.0f, 1e-4f);
   EXPECT_NEAR(vehicle->brakeVelocityMPS, 9.9f, 1e-4f);  // decayed once for the front wheel
-  EXPECT_EQ(front->velocityMPS, 0);                      // not a motor wheel: untouched
+  EXPECT_EQ(front->velocityMPS, 0);                     // not a motor wheel: untouched
   EXPECT_EQ(reported.back(), VehiclesInputType::BackBrake);
 }
 

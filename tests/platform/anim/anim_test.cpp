@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
-#include "../../support/temp_assets.h"
 
 namespace platform {
 
@@ -49,9 +49,7 @@ namespace {
 
 class AnimTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    world_.reset();
-  }
+  void TearDown() override { world_.reset(); }
   bool load(const std::string& objects) {
     std::ofstream(dir_ / "scenes/a.scene.json") << "{\"objects\": " << objects << "}";
     WorldOptions o;

@@ -8,19 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/audio/audio_clips.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
-#include "../../support/temp_assets.h"
 
 namespace platform {
 namespace {
 
 class AudioTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    world_.reset();
-  }
+  void TearDown() override { world_.reset(); }
   void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
   World& makeWorld() {
     WorldOptions o;

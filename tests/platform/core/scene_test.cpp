@@ -2,11 +2,11 @@
 // of broken files.
 #include <gtest/gtest.h>
 
+#include "platform/core/prefab.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/world.h"
 #include "scene_fixture.h"
 #include "test_components.h"
-#include "platform/core/prefab.h"
 
 using namespace platform;
 using coretest::Plain;
@@ -141,13 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected string literal"},
         BrokenScene{R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                     "scenes/Bad.scene.json: object 'A': unknown component type 'Nope'"},
-        BrokenScene{R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Plain", "valu": 1}]}]}]})",
-                    "scenes/Bad.scene.json: object 'A/B': field 'Plain.valu': unknown field"},
+        BrokenScene{
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Plain", "valu": 1}]}]}]})",
+            "scenes/Bad.scene.json: object 'A/B': field 'Plain.valu': unknown field"},
         BrokenScene{R"({"objects": [{"name": "A", "components": [{"type": "Plain", "value": "3"}]}]})",
                     "scenes/Bad.scene.json: object 'A': field 'Plain.value': expected an integer, got a string"},
         BrokenScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "target": "Canvas/Gone"}]}]})",
                     "scenes/Bad.scene.json: object 'A': field 'Recorder.target': no object 'Canvas/Gone'"},
-        BrokenScene{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onClick": [{"target": "A", "component": "Recorder", "method": "Plya"}]}]}]})",
-                    "scenes/Bad.scene.json: object 'A': field 'Recorder.onClick': binding 0: unknown operation 'Plya' on Recorder"},
+        BrokenScene{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "onClick": [{"target": "A", "component": "Recorder", "method": "Plya"}]}]}]})",
+            "scenes/Bad.scene.json: object 'A': field 'Recorder.onClick': binding 0: unknown operation 'Plya' on "
+            "Recorder"},
         BrokenScene{R"({"objects": [{"name": "A", "colour": 1}]})",
                     "scenes/Bad.scene.json: object 'A': field 'colour': unknown key 'colour'"}));

@@ -11,7 +11,7 @@ TEST(Signal, ChangesDuringARaiseApplyFromTheNextOne) {
   Signal<int>::Id second = 0;
   event.add([&](int v) {
     calls.push_back("first " + std::to_string(v));
-    event.remove(second);                                                // removes a later handler
+    event.remove(second);                                                      // removes a later handler
     event.add([&](int w) { calls.push_back("added " + std::to_string(w)); });  // joins next time
   });
   second = event.add([&](int v) { calls.push_back("second " + std::to_string(v)); });

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/temp_folder.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
-#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -258,9 +258,7 @@ TEST(InputConfig, ShippedFileLoadsAndABadOneIsReported) {
 
   testsupport::TempFolder folder("input_test");
   const std::filesystem::path& dir = folder.path();
-  {
-    std::ofstream(dir / "input.json") << "{\"buttons\": [{\"name\": \"Jump\", \"keys\": \"Spcae\"}]}";
-  }
+  { std::ofstream(dir / "input.json") << "{\"buttons\": [{\"name\": \"Jump\", \"keys\": \"Spcae\"}]}"; }
   WorldOptions o;
   o.assetsDir = dir.string();
   o.readBuildList = false;
@@ -268,8 +266,7 @@ TEST(InputConfig, ShippedFileLoadsAndABadOneIsReported) {
   auto& log = world.log().capture();
   Input& in = world.system<Input>();
   EXPECT_TRUE(in.config().buttons.empty());
-  EXPECT_TRUE(log.contains(dir.string() +
-                           "/input.json:1: button 'Jump': field 'keys': unknown key 'Spcae'"));
+  EXPECT_TRUE(log.contains(dir.string() + "/input.json:1: button 'Jump': field 'keys': unknown key 'Spcae'"));
 }
 
 }  // namespace

@@ -24,8 +24,7 @@ inline testing::AssertionResult near(Vector3 actual, Vector3 expected, float tol
 // Same rotation (q and -q are the same rotation).
 inline testing::AssertionResult sameRotation(Quaternion a, Quaternion b, float toleranceDeg = 0.01f) {
   if (Quaternion::angle(a, b) <= toleranceDeg) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << a << " and " << b << " differ by " << Quaternion::angle(a, b)
-                                     << " degrees";
+  return testing::AssertionFailure() << a << " and " << b << " differ by " << Quaternion::angle(a, b) << " degrees";
 }
 
 }  // namespace platform

@@ -9,10 +9,12 @@ namespace platform {
 namespace {
 
 TEST(Mathf, RoundingSendsHalvesToEven) {
-  struct Case { float in; float out; };
-  const Case cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2},
-                        {-2.5f, -2}, {0.49f, 0}, {0.51f, 1}, {-0.51f, -1}, {7.0f, 7},
-                        {1e7f + 1.0f, 1e7f + 1.0f}};
+  struct Case {
+    float in;
+    float out;
+  };
+  const Case cases[] = {{0.5f, 0},   {1.5f, 2},  {2.5f, 2},  {3.5f, 4},    {-0.5f, 0}, {-1.5f, -2},
+                        {-2.5f, -2}, {0.49f, 0}, {0.51f, 1}, {-0.51f, -1}, {7.0f, 7},  {1e7f + 1.0f, 1e7f + 1.0f}};
   for (const Case& c : cases) {
     EXPECT_EQ(mathf::round(c.in), c.out) << c.in;
     EXPECT_EQ(mathf::roundToInt(c.in), static_cast<int>(c.out)) << c.in;
@@ -43,14 +45,15 @@ TEST(Mathf, InterpolationClampsItsFactor) {
 }
 
 TEST(Mathf, AnglesWrapTheShortWayRound) {
-  struct Case { float a, b, t, lerped, delta; };
+  struct Case {
+    float a, b, t, lerped, delta;
+  };
   const Case cases[] = {
-      {350, 10, 0.5f, 360, 20},   // across 0/360 upwards
-      {10, 350, 0.5f, 0, -20},    // and downwards
-      {0, 270, 0.5f, -45, -90},
-      {0, 180, 0.5f, 90, 180},    // exactly opposite: +180
-      {720, 10, 1.0f, 730, 10},   // turns beyond one revolution are ignored
-      {350, 10, 2.0f, 370, 20},   // factor clamped
+      {350, 10, 0.5f, 360, 20},                           // across 0/360 upwards
+      {10, 350, 0.5f, 0, -20},                            // and downwards
+      {0, 270, 0.5f, -45, -90}, {0, 180, 0.5f, 90, 180},  // exactly opposite: +180
+      {720, 10, 1.0f, 730, 10},                           // turns beyond one revolution are ignored
+      {350, 10, 2.0f, 370, 20},                           // factor clamped
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(mathf::lerpAngle(c.a, c.b, c.t), c.lerped, 1e-4f) << c.a << " -> " << c.b;

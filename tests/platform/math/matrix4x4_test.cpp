@@ -12,8 +12,7 @@ TEST(Matrix4x4, TrsMatchesScaleThenQuaternionThenTranslation) {
   const Quaternion rotation = Quaternion::euler(20, 130, -40);
   const Vector3 scale{2, 0.5f, 3};
   const Matrix4x4 m = Matrix4x4::trs(position, rotation, scale);
-  const Matrix4x4 composed =
-      Matrix4x4::translate(position) * Matrix4x4::rotation(rotation) * Matrix4x4::scale(scale);
+  const Matrix4x4 composed = Matrix4x4::translate(position) * Matrix4x4::rotation(rotation) * Matrix4x4::scale(scale);
   for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 2, 3}, Vector3{-4, 0.5f, 7}}) {
     const Vector3 expected = rotation * Vector3::scale(p, scale) + position;
     EXPECT_TRUE(near(m.multiplyPoint3x4(p), expected)) << p;
@@ -21,8 +20,7 @@ TEST(Matrix4x4, TrsMatchesScaleThenQuaternionThenTranslation) {
     EXPECT_TRUE(near(composed.multiplyPoint3x4(p), expected)) << p;
     EXPECT_TRUE(near(m.multiplyVector(p), rotation * Vector3::scale(p, scale))) << p;
   }
-  EXPECT_TRUE(near(Matrix4x4::rotation(rotation).multiplyVector(Vector3::forward()),
-                   rotation * Vector3::forward()));
+  EXPECT_TRUE(near(Matrix4x4::rotation(rotation).multiplyVector(Vector3::forward()), rotation * Vector3::forward()));
 }
 
 TEST(Matrix4x4, InverseUndoesTheTransformAndSingularGivesZero) {

@@ -8,25 +8,28 @@ namespace platform {
 namespace {
 
 TEST(Quaternion, EulerTurnsAboutZThenXThenY) {
-  struct Case { Vector3 euler; Vector3 in; Vector3 out; };
+  struct Case {
+    Vector3 euler;
+    Vector3 in;
+    Vector3 out;
+  };
   const Case cases[] = {
-      {{90, 0, 0}, Vector3::forward(), Vector3::down()},   // x tips forward down
+      {{90, 0, 0}, Vector3::forward(), Vector3::down()},  // x tips forward down
       {{-90, 0, 0}, Vector3::forward(), Vector3::up()},
       {{0, 90, 0}, Vector3::forward(), Vector3::right()},  // y turns forward right
       {{0, 90, 0}, Vector3::right(), Vector3::back()},
-      {{0, 0, 90}, Vector3::right(), Vector3::up()},       // z turns right up
+      {{0, 0, 90}, Vector3::right(), Vector3::up()},  // z turns right up
       {{0, 0, 90}, Vector3::up(), Vector3::left()},
       // Combined: the order shows, since each pair gives another result in another order.
-      {{90, 90, 0}, Vector3::right(), Vector3::back()},    // x then y (y then x: up)
-      {{0, 90, 90}, Vector3::right(), Vector3::up()},      // z then y (y then z: back)
-      {{90, 0, 90}, Vector3::right(), Vector3::forward()}, // z then x (x then z: up)
+      {{90, 90, 0}, Vector3::right(), Vector3::back()},     // x then y (y then x: up)
+      {{0, 90, 90}, Vector3::right(), Vector3::up()},       // z then y (y then z: back)
+      {{90, 0, 90}, Vector3::right(), Vector3::forward()},  // z then x (x then z: up)
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(near(Quaternion::euler(c.euler) * c.in, c.out)) << "euler " << c.euler << " * " << c.in;
   }
   const Quaternion combined = Quaternion::euler(30, 40, 50);
-  const Quaternion composed =
-      Quaternion::euler(0, 40, 0) * Quaternion::euler(30, 0, 0) * Quaternion::euler(0, 0, 50);
+  const Quaternion composed = Quaternion::euler(0, 40, 0) * Quaternion::euler(30, 0, 0) * Quaternion::euler(0, 0, 50);
   EXPECT_TRUE(sameRotation(combined, composed));
 }
 
@@ -41,18 +44,16 @@ TEST(Quaternion, CompositionAppliesRightOperandFirst) {
 }
 
 TEST(Quaternion, EulerAnglesInvertsEulerIntoZeroTo360) {
-  struct Case { Vector3 in; Vector3 out; };
+  struct Case {
+    Vector3 in;
+    Vector3 out;
+  };
   const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},
-      {{10, 20, 30}, {10, 20, 30}},
-      {{-10, -20, -30}, {350, 340, 330}},
-      {{45, 180, 270}, {45, 180, 270}},
-      {{80, 300, 10}, {80, 300, 10}},
-      {{370, 0, 0}, {10, 0, 0}},
+      {{0, 0, 0}, {0, 0, 0}},           {{10, 20, 30}, {10, 20, 30}},   {{-10, -20, -30}, {350, 340, 330}},
+      {{45, 180, 270}, {45, 180, 270}}, {{80, 300, 10}, {80, 300, 10}}, {{370, 0, 0}, {10, 0, 0}},
       {{180, 0, 0}, {0, 180, 180}},  // x beyond 90 comes back as its equivalent
       {{90, 30, 0}, {90, 30, 0}},    // gimbal lock: z folds into y
-      {{90, 30, 20}, {90, 10, 0}},
-      {{-90, 30, 20}, {270, 50, 0}},
+      {{90, 30, 20}, {90, 10, 0}},      {{-90, 30, 20}, {270, 50, 0}},
   };
   for (const Case& c : cases) {
     const Quaternion q = Quaternion::euler(c.in);
@@ -67,13 +68,14 @@ TEST(Quaternion, EulerAnglesInvertsEulerIntoZeroTo360) {
 }
 
 TEST(Quaternion, LookRotationKeepsWorldUp) {
-  struct Case { Vector3 forward; Vector3 euler; };
+  struct Case {
+    Vector3 forward;
+    Vector3 euler;
+  };
   const Case cases[] = {
-      {Vector3::forward(), {0, 0, 0}},
-      {Vector3::right(), {0, 90, 0}},
-      {Vector3::back(), {0, 180, 0}},
-      {{0, -1, 1}, {45, 0, 0}},       // looking down tilts about x, not z
-      {{5, 0, 5}, {0, 45, 0}},        // length does not matter
+      {Vector3::forward(), {0, 0, 0}}, {Vector3::right(), {0, 90, 0}},
+      {Vector3::back(), {0, 180, 0}},  {{0, -1, 1}, {45, 0, 0}},  // looking down tilts about x, not z
+      {{5, 0, 5}, {0, 45, 0}},                                    // length does not matter
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(sameRotation(Quaternion::lookRotation(c.forward), Quaternion::euler(c.euler)))
@@ -86,8 +88,7 @@ TEST(Quaternion, LookRotationKeepsWorldUp) {
   // Forward parallel to up still faces the direction asked for.
   EXPECT_TRUE(near(Quaternion::lookRotation(Vector3::up()) * Vector3::forward(), Vector3::up()));
   // A custom up rolls the result.
-  EXPECT_TRUE(near(Quaternion::lookRotation(Vector3::forward(), Vector3::right()) * Vector3::up(),
-                   Vector3::right()));
+  EXPECT_TRUE(near(Quaternion::lookRotation(Vector3::forward(), Vector3::right()) * Vector3::up(), Vector3::right()));
 }
 
 TEST(Quaternion, FromToRotationIncludingOppositeDirections) {

@@ -47,8 +47,7 @@ TEST(GifDecoder, OffsetFrameWithTransparencyShowsTheFrameBelow) {
   REQUIRE_CONVERT();
   TempDir dir;
   // The last frame reaches past the canvas's right and bottom edges.
-  const auto bytes =
-      makeGif(dir, 8, 7, {{solid(8, 7, kRed)}, {smallFrame(), 5, 3}, {solid(4, 4, kGreen), 6, 5}});
+  const auto bytes = makeGif(dir, 8, 7, {{solid(8, 7, kRed)}, {smallFrame(), 5, 3}, {solid(4, 4, kGreen), 6, 5}});
   ASSERT_FALSE(bytes.empty());
   auto result = decodeOk(bytes);
   ASSERT_TRUE(result.ok());
@@ -90,9 +89,8 @@ TEST(GifDecoder, EachDisposalMethodLeavesTheRightCanvasForTheNextFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dispose);
     TempDir dir;
-    const auto bytes = makeGif(
-        dir, 8, 8,
-        {{solid(8, 8, kRed)}, {solid(3, 2, kBlue), 5, 3, c.dispose}, {solid(1, 1, kGreen), 0, 0}});
+    const auto bytes =
+        makeGif(dir, 8, 8, {{solid(8, 8, kRed)}, {solid(3, 2, kBlue), 5, 3, c.dispose}, {solid(1, 1, kGreen), 0, 0}});
     ASSERT_FALSE(bytes.empty());
     auto result = decodeOk(bytes);
     ASSERT_TRUE(result.ok());
@@ -109,8 +107,7 @@ TEST(GifDecoder, EachDisposalMethodLeavesTheRightCanvasForTheNextFrame) {
 TEST(GifDecoder, FirstFrameDisposedToBackgroundLeavesATransparentCanvas) {
   REQUIRE_CONVERT();
   TempDir dir;
-  const auto bytes =
-      makeGif(dir, 6, 5, {{solid(6, 5, kRed), 0, 0, "Background"}, {solid(2, 2, kBlue), 1, 1}});
+  const auto bytes = makeGif(dir, 6, 5, {{solid(6, 5, kRed), 0, 0, "Background"}, {solid(2, 2, kBlue), 1, 1}});
   auto result = decodeOk(bytes);
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(pixel(result.value(), 1, 0, 0), kClear);
@@ -123,12 +120,10 @@ TEST(GifDecoder, InterlacedFileGivesTheSamePixels) {
   // 13 rows of different colours: a wrong row order in any of the four passes shows.
   RgbaImage stripes = solid(4, 13, kClear);
   for (int y = 0; y < 13; ++y)
-    for (int x = 0; x < 4; ++x)
-      put(stripes, x, y, {uint8_t(y * 19), uint8_t(255 - y * 19), 0, 255});
+    for (int x = 0; x < 4; ++x) put(stripes, x, y, {uint8_t(y * 19), uint8_t(255 - y * 19), 0, 255});
   TempDir dir;
   const auto plain = makeGif(dir, 4, 13, {{stripes}, {smallFrame(), 1, 9}});
-  const auto interlaced =
-      makeGif(dir, 4, 13, {{stripes}, {smallFrame(), 1, 9}}, {"-interlace", "GIF"});
+  const auto interlaced = makeGif(dir, 4, 13, {{stripes}, {smallFrame(), 1, 9}}, {"-interlace", "GIF"});
   ASSERT_NE(plain, interlaced);
   auto a = decodeOk(plain);
   auto b = decodeOk(interlaced);
@@ -176,9 +171,7 @@ TEST(GifDecoder, DamagedFilesGiveOnlyAnError) {
   TempDir dir;
   const auto good = makeGif(dir, 8, 7, {{solid(8, 7, kRed)}, {smallFrame(), 5, 3}});
   ASSERT_FALSE(good.empty());
-  auto cut = [&](size_t size) {
-    return std::vector<uint8_t>(good.begin(), good.begin() + long(size));
-  };
+  auto cut = [&](size_t size) { return std::vector<uint8_t>(good.begin(), good.begin() + long(size)); };
   // A header that claims a 60000x60000 canvas and nothing else.
   std::vector<uint8_t> huge{'G', 'I', 'F', '8', '9', 'a', 0x60, 0xea, 0x60, 0xea, 0, 0, 0, 0x3b};
   const std::string text = "GIF89a but then nothing sensible";
@@ -211,8 +204,7 @@ TEST(GifDecoder, DamagedFilesGiveOnlyAnError) {
   small.maxTotalPixels = 8 * 7;  // room for one frame of two
   auto capped = GifDecoder::decode(good, small);
   ASSERT_FALSE(capped.ok());
-  EXPECT_NE(capped.error().find("frame 1: animation too large"), std::string::npos)
-      << capped.error();
+  EXPECT_NE(capped.error().find("frame 1: animation too large"), std::string::npos) << capped.error();
 }
 
 namespace {
@@ -254,8 +246,7 @@ TEST(MediaWorker, StoppingAnswersQueuedJobsAndFinishesTheRunningOne) {
     return 42;
   });
   auto queued = worker->submit<int>([]() -> MediaResult<int> { return 1; });
-  auto throwing =
-      worker->submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
+  auto throwing = worker->submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
   while (!started) std::this_thread::yield();
 
   // Release the running job only once the queued ones have been answered, which the worker
@@ -273,8 +264,7 @@ TEST(MediaWorker, StoppingAnswersQueuedJobsAndFinishesTheRunningOne) {
   EXPECT_NE(throwing.error().find("cancelled"), std::string::npos);
 
   MediaWorker another;
-  auto failing =
-      another.submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
+  auto failing = another.submit<int>([]() -> MediaResult<int> { throw std::runtime_error("boom"); });
   ASSERT_TRUE(waitUntilDone(failing));
   EXPECT_EQ(failing.error(), "boom");
 }

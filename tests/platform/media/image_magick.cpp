@@ -82,8 +82,7 @@ platform::Rgba32 at(const platform::RgbaImage& image, int x, int y) {
 }
 
 std::vector<uint8_t> makeGif(const TempDir& dir, int canvasWidth, int canvasHeight,
-                             const std::vector<GifFrameSpec>& frames,
-                             const std::vector<std::string>& extra) {
+                             const std::vector<GifFrameSpec>& frames, const std::vector<std::string>& extra) {
   std::vector<std::string> args;
   const std::string canvas = std::to_string(canvasWidth) + "x" + std::to_string(canvasHeight);
   for (size_t i = 0; i < frames.size(); ++i) {
@@ -93,8 +92,7 @@ std::vector<uint8_t> makeGif(const TempDir& dir, int canvasWidth, int canvasHeig
     args.push_back("(");
     auto input = rawInput(dir, "frame" + std::to_string(i), f.image);
     args.insert(args.end(), input.begin(), input.end());
-    args.insert(args.end(), {"-set", "dispose", f.dispose, "-set", "delay", std::to_string(f.delay),
-                             "-repage",
+    args.insert(args.end(), {"-set", "dispose", f.dispose, "-set", "delay", std::to_string(f.delay), "-repage",
                              canvas + "+" + std::to_string(f.x) + "+" + std::to_string(f.y), ")"});
   }
   args.insert(args.end(), extra.begin(), extra.end());
@@ -104,18 +102,14 @@ std::vector<uint8_t> makeGif(const TempDir& dir, int canvasWidth, int canvasHeig
   return readFile(out);
 }
 
-std::vector<std::string> rawInput(const TempDir& dir, const std::string& name,
-                                  const platform::RgbaImage& image) {
+std::vector<std::string> rawInput(const TempDir& dir, const std::string& name, const platform::RgbaImage& image) {
   const std::string file = dir.path(name + ".rgba");
   writeFile(file, image.pixels);
-  return {"-size", std::to_string(image.width) + "x" + std::to_string(image.height), "-depth", "8",
-          "rgba:" + file};
+  return {"-size", std::to_string(image.width) + "x" + std::to_string(image.height), "-depth", "8", "rgba:" + file};
 }
 
-std::vector<uint8_t> convertPicture(const TempDir& dir, const platform::RgbaImage& image,
-                                    const std::string& name,
-                                    const std::vector<std::string>& extra,
-                                    const std::string& format) {
+std::vector<uint8_t> convertPicture(const TempDir& dir, const platform::RgbaImage& image, const std::string& name,
+                                    const std::vector<std::string>& extra, const std::string& format) {
   std::vector<std::string> args = rawInput(dir, name + "-source", image);
   args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(format + dir.path(name));

@@ -49,15 +49,12 @@ platform::Rgba32 at(const platform::RgbaImage& image, int x, int y);
 
 // Writes the picture as raw RGBA and returns the convert arguments that read it back
 // ("-size WxH -depth 8 rgba:FILE").
-std::vector<std::string> rawInput(const TempDir& dir, const std::string& name,
-                                  const platform::RgbaImage& image);
+std::vector<std::string> rawInput(const TempDir& dir, const std::string& name, const platform::RgbaImage& image);
 
 // convert's output file `name` in `dir`, made from a raw picture with extra arguments placed
 // before the output (e.g. {"-quality", "95"}); the bytes, or empty when convert failed.
-std::vector<uint8_t> convertPicture(const TempDir& dir, const platform::RgbaImage& image,
-                                    const std::string& name,
-                                    const std::vector<std::string>& extra = {},
-                                    const std::string& format = "");
+std::vector<uint8_t> convertPicture(const TempDir& dir, const platform::RgbaImage& image, const std::string& name,
+                                    const std::vector<std::string>& extra = {}, const std::string& format = "");
 
 // One frame of a GIF made by convert: the picture placed at (x, y) on the canvas, with its
 // disposal method by ImageMagick's name and its delay in centiseconds.
@@ -70,7 +67,6 @@ struct GifFrameSpec {
 
 // animation.gif in `dir`; `extra` goes before the output name (e.g. {"-loop", "3"}).
 std::vector<uint8_t> makeGif(const TempDir& dir, int canvasWidth, int canvasHeight,
-                             const std::vector<GifFrameSpec>& frames,
-                             const std::vector<std::string>& extra = {});
+                             const std::vector<GifFrameSpec>& frames, const std::vector<std::string>& extra = {});
 
 }  // namespace media_test

@@ -9,7 +9,6 @@
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
 #include "platform/media/media_system.h"
-#include "platform/core/world_options.h"
 
 namespace {
 

@@ -27,8 +27,7 @@ struct GifLoader : Component {
   int64_t framesWaited = 0;
 
   Routine load() {
-    MediaJob<GifAnimation> job =
-        GifDecoder::decodeAsync(world().system<MediaSystem>().worker(), bytes);
+    MediaJob<GifAnimation> job = GifDecoder::decodeAsync(world().system<MediaSystem>().worker(), bytes);
     const int64_t startFrame = world().time().frameCount();
     auto done = [&job] { return job.isDone(); };
     co_await until(done);
@@ -47,8 +46,7 @@ struct GifLoader : Component {
 TEST(MediaSystem, RoutineAwaitsAGifDecodedOnTheWorker) {
   REQUIRE_CONVERT();
   TempDir dir;
-  const auto gif = makeGif(
-      dir, 16, 16, {{solid(16, 16, {255, 0, 0, 255})}, {solid(4, 4, {0, 0, 255, 255}), 3, 3}});
+  const auto gif = makeGif(dir, 16, 16, {{solid(16, 16, {255, 0, 0, 255})}, {solid(4, 4, {0, 0, 255, 255}), 3, 3}});
   ASSERT_FALSE(gif.empty());
 
   WorldOptions options;

@@ -65,11 +65,11 @@ TEST(TexturePng, EveryPngKindDecodesToTheSameRgba) {
     std::vector<std::string> extra;
   };
   const Case cases[] = {
-      {"PNG32:", &colourful, {}},                               // 8-bit RGBA
-      {"PNG64:", &colourful, {}},                               // 16-bit RGBA
-      {"PNG8:", &binaryAlpha, {}},                              // palette with tRNS
-      {"PNG:", &greyAlpha, {"-type", "GrayscaleAlpha"}},        // grey with alpha
-      {"PNG:", &colourful, {"-interlace", "PNG"}},              // Adam7
+      {"PNG32:", &colourful, {}},                         // 8-bit RGBA
+      {"PNG64:", &colourful, {}},                         // 16-bit RGBA
+      {"PNG8:", &binaryAlpha, {}},                        // palette with tRNS
+      {"PNG:", &greyAlpha, {"-type", "GrayscaleAlpha"}},  // grey with alpha
+      {"PNG:", &colourful, {"-interlace", "PNG"}},        // Adam7
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.format) + (c.extra.empty() ? "" : " " + c.extra.back()));
@@ -93,8 +93,7 @@ TEST(TextureJpeg, BaselineAndProgressiveDecodeOpaqueAndClose) {
     for (int x = 0; x < 8; ++x) put(image, x, y, {255, 255, 255, 255});
   for (const char* interlace : {"None", "JPEG"}) {
     SCOPED_TRACE(interlace);
-    const auto bytes = convertPicture(dir, image, "picture.jpg",
-                                      {"-quality", "95", "-interlace", interlace});
+    const auto bytes = convertPicture(dir, image, "picture.jpg", {"-quality", "95", "-interlace", interlace});
     ASSERT_FALSE(bytes.empty());
     Texture texture;
     const MediaStatus status = texture.loadImage(bytes);
@@ -155,8 +154,7 @@ TEST(TexturePng, EncodeThenDecodeKeepsEveryPixelAndOtherToolsReadIt) {
   ASSERT_TRUE(status.ok()) << status.error();
   ASSERT_EQ(decoded.width(), 37);
   ASSERT_EQ(decoded.height(), 23);
-  EXPECT_TRUE(std::equal(decoded.pixels().begin(), decoded.pixels().end(),
-                         texture->pixels().begin()));
+  EXPECT_TRUE(std::equal(decoded.pixels().begin(), decoded.pixels().end(), texture->pixels().begin()));
 
   EXPECT_TRUE(encodeToPng(Texture()).empty());
 
@@ -164,8 +162,7 @@ TEST(TexturePng, EncodeThenDecodeKeepsEveryPixelAndOtherToolsReadIt) {
   TempDir dir;
   writeFile(dir.path("ours.png"), png);
   ASSERT_TRUE(runConvert({dir.path("ours.png"), "-depth", "8", "rgba:" + dir.path("out.rgba")}));
-  EXPECT_EQ(readFile(dir.path("out.rgba")),
-            std::vector<uint8_t>(texture->pixels().begin(), texture->pixels().end()));
+  EXPECT_EQ(readFile(dir.path("out.rgba")), std::vector<uint8_t>(texture->pixels().begin(), texture->pixels().end()));
 }
 
 namespace {
@@ -196,7 +193,7 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
 // the decoder sized a 600 MB buffer for it).
 std::vector<uint8_t> pngWithOversizedText() {
   std::vector<uint8_t> png = pngClaiming(7, 3);
-  png.resize(8 + 25);  // signature and header chunk
+  png.resize(8 + 25);                                           // signature and header chunk
   for (uint8_t b : {0x25, 0xd4, 0x00, 0x97}) png.push_back(b);  // 634650775
   png.insert(png.end(), {'t', 'E', 'X', 't', 0xd2, 0xd2, 0xd2, 0xd2});
   return png;
@@ -240,7 +237,8 @@ TEST(TextureErrors, BadBytesGiveAnErrorAndLeaveTheTextureAlone) {
       {"PNG with a header only", cut(png, 33), "PNG"},
       {"PNG with a damaged byte", damageImageData(png), "PNG"},
       {"PNG claiming 100000x100000", pngClaiming(100000, 100000), "too large"},
-      {"PNG with a text chunk longer than the file", pngWithOversizedText(), "chunk \"tEXt\" at byte 33 declares 634650775 bytes"},
+      {"PNG with a text chunk longer than the file", pngWithOversizedText(),
+       "chunk \"tEXt\" at byte 33 declares 634650775 bytes"},
       {"JPEG cut short", cut(jpeg, jpeg.size() * 2 / 3), "JPEG"},
       {"JPEG header only", cut(jpeg, 20), "JPEG"},
       {"GIF", gif, "unsupported format GIF"},

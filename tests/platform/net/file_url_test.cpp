@@ -58,8 +58,7 @@ TEST(FileRequests, FailuresNameTheFile) {
   WebClient& web = world.system<WebClient>();
 
   WebRequest missing = fetch(web, "file://" + folder.file("UserDetails.xml"));
-  EXPECT_EQ(missing.error(),
-            "cannot read file " + folder.file("UserDetails.xml") + ": No such file or directory");
+  EXPECT_EQ(missing.error(), "cannot read file " + folder.file("UserDetails.xml") + ": No such file or directory");
 
   WebRequest dir = fetch(web, folder.pathString());
   EXPECT_EQ(dir.error(), "cannot read file " + folder.pathString() + ": is a folder");

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "net_fixture.h"
-#include "platform/net/server_holds.h"
 #include "platform/core/world_options.h"
+#include "platform/net/server_holds.h"
 
 namespace {
 

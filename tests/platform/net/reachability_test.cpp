@@ -61,9 +61,8 @@ TEST(Reachability, NoNetworkFailsWebRequestsButNotFiles) {
 
 TEST(Reachability, ProbeIsARealRequest) {
   LoopbackServer server;
-  server.routes().Get("/", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("<html>up</html>", "text/html");
-  });
+  server.routes().Get(
+      "/", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>up</html>", "text/html"); });
   server.start();
   SilentServer silent;
 

@@ -14,19 +14,17 @@ using namespace nettest;
 namespace {
 
 const std::vector<uint8_t> kPicture = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-    0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72,
-    0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x12, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-    0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x60, 0x12, 0xcc, 0x00, 0x00, 0x2b, 0xe6, 0x03, 0xfd, 0x12,
-    0xa7, 0x8e, 0xa0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+    0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d, 0x24, 0x00, 0x00, 0x00, 0x12, 0x49,
+    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x60, 0x12, 0xcc, 0x00, 0x00, 0x2b, 0xe6,
+    0x03, 0xfd, 0x12, 0xa7, 0x8e, 0xa0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 class WebClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
     auto& r = server.routes();
-    r.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("hello transport", "text/plain");
-    });
+    r.Get("/text",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("hello transport", "text/plain"); });
     r.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("not here", "text/plain");
@@ -56,16 +54,14 @@ class WebClientTest : public ::testing::Test {
         return sink.write(piece.data(), piece.size());
       });
     });
-    r.Get("/redirect", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect(server.url("/text"));
-    });
+    r.Get("/redirect",
+          [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(server.url("/text")); });
     r.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     r.Get("/picture.png", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(reinterpret_cast<const char*>(kPicture.data()), kPicture.size(), "image/png");
     });
-    r.Get("/to-file", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("file://" + secret);
-    });
+    r.Get("/to-file",
+          [this](const httplib::Request&, httplib::Response& res) { res.set_redirect("file://" + secret); });
     // Holds its answer until the test opens the gate (or 5 s pass).
     r.Get("/gate", [this](const httplib::Request&, httplib::Response& res) {
       if (opened.wait_for(std::chrono::seconds(5)) != std::future_status::ready) gateTimedOut = true;
@@ -136,7 +132,7 @@ TEST_F(WebClientTest, BinaryPictureArrivesByteForByte) {
 }
 
 TEST_F(WebClientTest, TimeoutsSayWhichLimitRanOut) {
-  SilentServer silent;          // connects, never answers
+  SilentServer silent;            // connects, never answers
   FullBacklogServer unreachable;  // never connects
   WebRequestOptions options;
   options.connectTimeout = 0.3;

@@ -69,9 +69,8 @@ TEST(WebRoutines, AwaitedRequestResumesTheRoutineInTheDeliveringFrame) {
   callback.withCallback();
   EXPECT_EQ(callback.callbackFrame, -1);  // never delivered from inside get()
 
-  runUntil(world, [&] {
-    return named.resumedFrame >= 0 && temporary.resumedFrame >= 0 && callback.callbackFrame >= 0;
-  });
+  runUntil(world,
+           [&] { return named.resumedFrame >= 0 && temporary.resumedFrame >= 0 && callback.callbackFrame >= 0; });
   EXPECT_EQ(named.text, "word one\nword two");
   EXPECT_EQ(named.error, "");
   EXPECT_EQ(temporary.text, "word one\nword two");

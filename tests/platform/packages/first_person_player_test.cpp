@@ -1,7 +1,7 @@
 // The first-person player: walking relative to where it looks, walls, the look's limits, and
 // its death reaching what the scene bound to it, once.
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/camera.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
@@ -19,7 +20,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigidbody.h"
-#include "../../support/temp_assets.h"
 
 namespace platform {
 
@@ -158,9 +158,7 @@ class FirstPersonDeath : public ::testing::Test {
     player_ = world_->find("Player")->getComponent<FirstPersonPlayer>();
     world_->runFrames(10);
   }
-  void TearDown() override {
-    world_.reset();
-  }
+  void TearDown() override { world_.reset(); }
   testsupport::TempAssets assets_{"fp-death"};
   const std::filesystem::path& dir_ = assets_.dir();
   std::unique_ptr<World> world_;

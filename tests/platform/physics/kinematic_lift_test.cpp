@@ -39,9 +39,9 @@ struct LiftCase {
 
 // The worst of a stretch of steps.
 struct Ride {
-  float riderUpSpeed = 0;      // highest upward speed of the rider
-  float riderOffset = 0;       // furthest the rider got from its height over the floor
-  float liftSpeedError = 0;    // furthest the lift's own speed got from the speed it is moved at
+  float riderUpSpeed = 0;    // highest upward speed of the rider
+  float riderOffset = 0;     // furthest the rider got from its height over the floor
+  float liftSpeedError = 0;  // furthest the lift's own speed got from the speed it is moved at
 };
 
 // The lift's floor top is at the lift object's height; the gates stand at both ends.
@@ -102,10 +102,8 @@ struct Lift {
   }
 
   void setGateShown(Hide how, bool shown) {
-    if (how == Hide::DeactivateObject)
-      gate->setActive(shown);
-    else
-      gate->getComponent<BoxCollider>()->setEnabled(shown);
+    if (how == Hide::DeactivateObject) gate->setActive(shown);
+    else gate->getComponent<BoxCollider>()->setEnabled(shown);
   }
 };
 
@@ -141,13 +139,12 @@ TEST(KinematicLiftBody, ReenabledAfterMovingItCarriesTheRiderOnAtItsSpeed) {
   EXPECT_NEAR(lift.riderHeight(), height, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Riders, KinematicLift,
-    testing::Values(LiftCase{Rider::Crate, Hide::DeactivateObject, "CrateGateObjectDeactivated"},
-                    LiftCase{Rider::Crate, Hide::DisableCollider, "CrateGateColliderDisabled"},
-                    LiftCase{Rider::Car, Hide::DeactivateObject, "CarGateObjectDeactivated"},
-                    LiftCase{Rider::Car, Hide::DisableCollider, "CarGateColliderDisabled"}),
-    [](const testing::TestParamInfo<LiftCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Riders, KinematicLift,
+                         testing::Values(LiftCase{Rider::Crate, Hide::DeactivateObject, "CrateGateObjectDeactivated"},
+                                         LiftCase{Rider::Crate, Hide::DisableCollider, "CrateGateColliderDisabled"},
+                                         LiftCase{Rider::Car, Hide::DeactivateObject, "CarGateObjectDeactivated"},
+                                         LiftCase{Rider::Car, Hide::DisableCollider, "CarGateColliderDisabled"}),
+                         [](const testing::TestParamInfo<LiftCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace platform

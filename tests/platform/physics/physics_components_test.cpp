@@ -93,7 +93,7 @@ TEST(PhysicsComponents, DeactivatedObjectsAndDisabledCollidersReportNothingAndLe
   EXPECT_EQ(rec.stays, stays);
   RaycastHit hit;
   EXPECT_FALSE(world.system<Physics>().raycast({0, 10, 0}, {0, -1, 0}, hit, 20, Physics::kAllLayers,
-                                                QueryTriggerInteraction::Ignore));
+                                               QueryTriggerInteraction::Ignore));
   b.setActive(true);
   world.runFrames(2);
   EXPECT_EQ(rec.events, (std::vector<std::string>{"enter:Ball", "enter:Ball"}));
@@ -117,7 +117,7 @@ TEST(PhysicsComponents, ContactNamesTheOtherObjectWithItsTagImpulseAndSpeed) {
   ASSERT_EQ(rec.events, std::vector<std::string>{"hit:Ground/Road"});
   const Collision& c = rec.lastCollision;
   EXPECT_GT(c.contactCount, 0);
-  EXPECT_GT(c.impulse.y, 0);                          // pushed up, on the crate's side
+  EXPECT_GT(c.impulse.y, 0);                                // pushed up, on the crate's side
   EXPECT_NEAR(c.relativeVelocity.magnitude(), 9.9f, 0.5f);  // sqrt(2 g 5) at impact
   EXPECT_NEAR(c.contacts()[0].normal.y, 1, 1e-3f);
   EXPECT_EQ(c.rigidbody, nullptr);

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
-#include "platform/physics/hinge_joint.h"
 #include "platform/physics/backend/physics_body.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
-#include "../../support/temp_assets.h"
 
 namespace platform {
 namespace {

@@ -2,8 +2,8 @@
 // kinematic bodies and a wheeled car.
 #include "platform/physics/backend/physics_scene.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -181,8 +181,8 @@ TEST(PhysicsScene, RaysReportDistancePointNormalAndColliderOnKnownGeometry) {
       {{0, 1, 0}, {0, 0, 0}, 100, PhysicsScene::kAllLayers, true, nullptr, 0, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "ray from " << c.origin.x << "," << c.origin.y << "," << c.origin.z
-                                    << " dir " << c.dir.x << "," << c.dir.y << "," << c.dir.z);
+    SCOPED_TRACE(testing::Message() << "ray from " << c.origin.x << "," << c.origin.y << "," << c.origin.z << " dir "
+                                    << c.dir.x << "," << c.dir.y << "," << c.dir.z);
     PhysicsRayHit hit;
     bool got = scene.raycast(c.origin, c.dir, c.maxDistance, hit, c.mask, c.hitTriggers);
     ASSERT_EQ(got, c.expected != nullptr);
@@ -427,9 +427,8 @@ TEST(PhysicsScene, BadShapesAndLayersAreRejectedWithTheReason) {
 TEST(PhysicsScene, StaticTriangleMeshHoldsABodyAndAnswersRays) {
   PhysicsScene scene;
   // A 20 m square of two triangles at y = 0.
-  scene.createCollider(ColliderShape::mesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}},
-                                           {0, 1, 2, 0, 2, 3}),
-                       {});
+  scene.createCollider(
+      ColliderShape::mesh({{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}}, {0, 1, 2, 0, 2, 3}), {});
   PhysicsBody& ball = scene.createBody(at(0, 2, 0), 1);
   scene.attachCollider(scene.createCollider(ColliderShape::sphere(0.5f), {}), &ball, {});
   run(scene, 100);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/prefs/crc32.h"
@@ -35,9 +35,15 @@ TEST(PrefsCodec, EveryByteInKeysAndStringsSurvivesAndStaysOnOneLine) {
 TEST(PrefsCodec, NumbersRoundTripExactly) {
   PrefsMap values;
   const int ints[] = {0, -1, 1, INT_MAX, INT_MIN, 123456789};
-  const float floats[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, -2.5e-38f,
-                          std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
-                          std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          0.1f,
+                          1.0f / 3.0f,
+                          -2.5e-38f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()};
   int n = 0;
   for (int i : ints) values["i" + std::to_string(n++)] = i;
   for (float f : floats) values["f" + std::to_string(n++)] = f;
@@ -69,7 +75,10 @@ std::string signedFile(const std::string& body) {
 
 TEST(PrefsCodec, MalformedEntriesNameTheLine) {
   const std::string header = "transporter-prefs 1\n";
-  struct Case { std::string body; std::string error; };
+  struct Case {
+    std::string body;
+    std::string error;
+  };
   const Case cases[] = {
       {header + "i \"a\" 1\ni \"b\" x\n", "line 3: bad int value"},
       {header + "i \"a\" 99999999999\n", "line 2: bad int value"},

@@ -75,8 +75,8 @@ TEST(PrefsDurability, KillDuringSavesLeavesTheLastCompletedSaveReadable) {
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with status "
-                                     << WEXITSTATUS(status) << " (a save failed)";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with status " << WEXITSTATUS(status)
+                                     << " (a save failed)";
     ++kills;
     completed = lastReported(fds[0], completed);
     ::close(fds[0]);

@@ -194,8 +194,8 @@ TEST_F(PrefsTest, WithNoGoodCopyLeftTheStoreKeepsItsValues) {
   EXPECT_EQ(running.getInt("state"), 2);  // not emptied
   ASSERT_EQ(logLines().size(), 1u);
   EXPECT_EQ(logLines()[0], "Prefs: " + path() +
-                               " is damaged (not a preferences file (bad first line)) and the backup " +
-                               backup() + " is damaged too (empty file); keeping the values in memory");
+                               " is damaged (not a preferences file (bad first line)) and the backup " + backup() +
+                               " is damaged too (empty file); keeping the values in memory");
 
   std::filesystem::remove(backup());
   Prefs fresh(path(), &log_);

@@ -63,7 +63,8 @@ TEST(GameScenes, MainMenuAndLevelTextsAreDrawn) {
   struct Case {
     const char* scene;
     nlohmann::json prefs;
-  } cases[] = {{"MainMenu", {{"RateUsPanelCheck", 1}}}, {"Final", {{"CurrentLevel", 1}, {"LevelOpen", 1}, {"RateUsPanelCheck", 1}}}};
+  } cases[] = {{"MainMenu", {{"RateUsPanelCheck", 1}}},
+               {"Final", {{"CurrentLevel", 1}, {"LevelOpen", 1}, {"RateUsPanelCheck", 1}}}};
   for (const Case& c : cases) {
     WorldOptions o;
     o.assetsDir = std::string(TRANSPORTER_SOURCE_DIR) + "/assets";

@@ -58,7 +58,8 @@ TEST(ModelMesh, FaultsNameThePartAndWhatIsWrong) {
 
 TEST(ModelMesh, EveryModelOfTheGameBuilds) {
   int seen = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(TRANSPORTER_SOURCE_DIR) + "/assets/models")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(TRANSPORTER_SOURCE_DIR) + "/assets/models")) {
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/camera.h"
 #include "platform/core/light.h"
 #include "platform/core/mesh_renderer.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
-#include "../../support/temp_assets.h"
 
 using namespace platform;
 
@@ -81,12 +81,9 @@ TEST(Camera, WorldPointsLandWhereTheCameraSeesThem) {
     bool right, left, above, below;
     float distance;
   } cases[] = {
-      {{0, 1, 0}, "ahead", false, false, false, false, 10},
-      {{3, 1, 0}, "right", true, false, false, false, 10},
-      {{-3, 1, 0}, "left", false, true, false, false, 10},
-      {{0, 4, 0}, "up", false, false, true, false, 10},
-      {{0, -2, 0}, "down", false, false, false, true, 10},
-      {{0, 1, -20}, "behind", false, false, false, false, -10},
+      {{0, 1, 0}, "ahead", false, false, false, false, 10}, {{3, 1, 0}, "right", true, false, false, false, 10},
+      {{-3, 1, 0}, "left", false, true, false, false, 10},  {{0, 4, 0}, "up", false, false, true, false, 10},
+      {{0, -2, 0}, "down", false, false, false, true, 10},  {{0, 1, -20}, "behind", false, false, false, false, -10},
   };
   for (const Case& c : cases) {
     Vector3 s = cam.worldToScreenPoint(c.point, 1280, 720);
@@ -142,13 +139,13 @@ TEST_F(MeshRendererScene, PrimitivesByNameOrNumber) {
   struct Case {
     const char* value;
     PrimitiveType expected;
-  } cases[] = {{"\"cube\"", PrimitiveType::Cube},     {"\"Sphere\"", PrimitiveType::Sphere},
+  } cases[] = {{"\"cube\"", PrimitiveType::Cube},       {"\"Sphere\"", PrimitiveType::Sphere},
                {"\"capsule\"", PrimitiveType::Capsule}, {"\"cylinder\"", PrimitiveType::Cylinder},
-               {"\"plane\"", PrimitiveType::Plane},   {"\"quad\"", PrimitiveType::Quad},
+               {"\"plane\"", PrimitiveType::Plane},     {"\"quad\"", PrimitiveType::Quad},
                {"2", PrimitiveType::Cylinder}};
   for (const Case& c : cases) {
-    scene(std::string(R"({"type": "MeshRenderer", "color": [1, 0, 0], "texture": "t.png", "primitive": )") +
-          c.value + "}");
+    scene(std::string(R"({"type": "MeshRenderer", "color": [1, 0, 0], "texture": "t.png", "primitive": )") + c.value +
+          "}");
     World world(options());
     ASSERT_TRUE(world.loadSceneNow("S")) << c.value;
     auto* r = world.findObjectOfType<MeshRenderer>();

@@ -43,8 +43,8 @@ class Screenshot : public WindowFixture {};
 TEST_F(Screenshot, WritesThePictureOfTheFixtureScene) {
   // The fixture's first scene is the only one: build index 0.
   auto png = dir_ / "shot.png";
-  int status = runGame({"--screenshot", png.string(), "--at", "0.5", "--assets", dir_.string(), "--data",
-                        (dir_ / "data").string()});
+  int status = runGame(
+      {"--screenshot", png.string(), "--at", "0.5", "--assets", dir_.string(), "--data", (dir_ / "data").string()});
   if (status == 1 && !std::filesystem::exists(png)) GTEST_SKIP() << "no window could be opened";
   ASSERT_EQ(status, 0);
   Texture shot;
@@ -62,8 +62,8 @@ TEST_F(Screenshot, PlaysAScenarioUpToTheMomentAndRejectsBadArguments) {
     "steps": [{"seconds": 0.5}, {"call": {"type": "Camera", "method": "missing"}}, {"seconds": 5}]})";
   auto png = dir_ / "scenario.png";
   // The picture is taken at 0.3 s, before the failing step: the run ends there, passed.
-  int status = runGame({"--screenshot", png.string(), "--at", "0.3", "--scenario", scenario.string(), "--assets",
-                        dir_.string()});
+  int status = runGame(
+      {"--screenshot", png.string(), "--at", "0.3", "--scenario", scenario.string(), "--assets", dir_.string()});
   if (status == 1 && !std::filesystem::exists(png)) GTEST_SKIP() << "no window could be opened";
   EXPECT_EQ(status, 0);
   Texture shot;

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "../../support/temp_assets.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
 #include "platform/media/texture.h"
 #include "platform/render/window_front_end.h"
-#include "../../support/temp_assets.h"
 
 inline const char* kFixtureScene = R"({"objects": [
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1, -10],
@@ -85,16 +85,17 @@ class WindowFixture : public ::testing::Test {
   std::string skipped_;
 };
 
-#define OPEN_OR_SKIP(...)                                              \
-  do {                                                                 \
-    if (!open(__VA_ARGS__)) {                                          \
+#define OPEN_OR_SKIP(...)                                               \
+  do {                                                                  \
+    if (!open(__VA_ARGS__)) {                                           \
       if (!skipped_.empty()) GTEST_SKIP() << "no window: " << skipped_; \
-      FAIL() << "the fixture scene did not load";                      \
-    }                                                                  \
+      FAIL() << "the fixture scene did not load";                       \
+    }                                                                   \
   } while (0)
 
 // Pixels of a screen rectangle (origin top left) that are close to a colour.
-inline int countNear(const platform::Texture& t, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 40) {
+inline int countNear(const platform::Texture& t, int x0, int y0, int x1, int y1, int r, int g, int b,
+                     int tolerance = 40) {
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {

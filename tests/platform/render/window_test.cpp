@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/services/services.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "window_fixture.h"
-#include "platform/core/type_registry.h"
 
 using namespace platform;
 

@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../../support/temp_folder.h"
 #include "platform/core/log.h"
 #include "platform/services/analytics/analytics_event.h"
 #include "platform/services/analytics/analytics_recorder.h"
 #include "platform/services/analytics/sandbox_facebook_app_events.h"
 #include "platform/services/analytics/sandbox_flurry.h"
-#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -95,7 +95,8 @@ TEST(Analytics, UnwritableFileIsReportedOnceAndEventsStayInMemory) {
   flurry.logEvent("b");
   EXPECT_TRUE(recorder.hasEvent("a"));
   EXPECT_TRUE(recorder.hasEvent("b"));
-  EXPECT_EQ(capture.count("analytics: cannot write /nonexistent-dir/analytics.jsonl; events are kept in memory only"), 1);
+  EXPECT_EQ(capture.count("analytics: cannot write /nonexistent-dir/analytics.jsonl; events are kept in memory only"),
+            1);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "platform/core/log.h"
 #include "platform/services/android/movie_player.h"
 #include "platform/services/android/settings_package_manager.h"
 #include "platform/services/android/system_dialog.h"
 #include "platform/services/android/url_opener.h"
-#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -87,7 +87,8 @@ TEST(UrlOpener, RefusesOtherSchemesAndControlCharactersSayingWhy) {
     EXPECT_FALSE(urls.wasOpened(c.url));
   }
   EXPECT_TRUE(launches.calls.empty());
-  EXPECT_TRUE(capture.contains("OpenURL refused (control character in address): https://example.com/\\x0AInjected log line"));
+  EXPECT_TRUE(
+      capture.contains("OpenURL refused (control character in address): https://example.com/\\x0AInjected log line"));
   for (auto& line : capture.lines()) EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
@@ -96,7 +97,8 @@ TEST(UrlOpener, SpawnPassesTheArgumentUntouchedWithoutAShell) {
   const std::filesystem::path& dir = folder.path();
   std::string name = (dir / "a b;touch injected$(id)").string();
   ASSERT_TRUE(UrlOpener::spawnDetached({"touch", name}));
-  for (int i = 0; i < 200 && !std::filesystem::exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 200 && !std::filesystem::exists(name); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(std::filesystem::exists(name));
   EXPECT_FALSE(std::filesystem::exists(dir / "injected"));
   EXPECT_FALSE(UrlOpener::spawnDetached({"/nonexistent/opener", "x"}));
@@ -108,7 +110,8 @@ TEST(SystemDialog, OkOpensTheLinkThenCompletesWithZeroCancelWithTwo) {
   UrlOpener urls(log, false, launches.launcher());
   SystemDialog dialog(urls);
   std::vector<std::string> order;
-  dialog.completed.add([&](int r) { order.push_back("event " + std::to_string(r) + (urls.opened().empty() ? "" : " after open")); });
+  dialog.completed.add(
+      [&](int r) { order.push_back("event " + std::to_string(r) + (urls.opened().empty() ? "" : " after open")); });
 
   EXPECT_FALSE(dialog.pressOk()) << "no dialog open";
   dialog.show({"New game", "Try it", "Ok", "Cancel", "https://store.example.com/store/apps/details?id=com.x"},

@@ -6,10 +6,10 @@
 
 #include "../../support/temp_assets.h"
 #include "platform/core/world.h"
+#include "platform/media/texture.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/ad_networks/sandbox_audience_network.h"
 #include "platform/services/services.h"
-#include "platform/media/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"

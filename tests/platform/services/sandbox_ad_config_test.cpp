@@ -26,14 +26,16 @@ TEST(SandboxAdConfig, DefaultsApplyUnderPerKindValuesWhateverTheirOrder) {
   auto config = SandboxAdConfig::parse(R"({
     "networks": {"AdMob": {"banner": {"fill": 0.25}}},
     "defaults": {"latency": 2, "fill": 0.5}
-  })", "t.json");
+  })",
+                                       "t.json");
   EXPECT_EQ(config.settings("AdMob", AdKind::Banner).fill, 0.25);
   EXPECT_EQ(config.settings("AdMob", AdKind::Banner).latency, 2.0);
   EXPECT_EQ(config.settings("StartApp", AdKind::Splash).fill, 0.5);
 }
 
 TEST(SandboxAdConfig, ApplyingSettingsKeepsWhatTheyDoNotName) {
-  auto config = SandboxAdConfig::parse(R"({"networks": {"Chartboost": {"interstitial": {"fill": 0.3, "seed": 9}}}})", "t");
+  auto config =
+      SandboxAdConfig::parse(R"({"networks": {"Chartboost": {"interstitial": {"fill": 0.3, "seed": 9}}}})", "t");
   config.apply(nlohmann::json::parse(R"({"networks": {"Chartboost": {"manual": true, "interstitial": {"fill": 0}}}})"),
                "settings");
   EXPECT_TRUE(config.network("Chartboost").manual);
@@ -50,15 +52,21 @@ struct BadConfig {
 
 TEST(SandboxAdConfig, ErrorsNameTheKeyAndTheLine) {
   const BadConfig cases[] = {
-      {"{\n  \"networks\": {\n    \"AdMob\": {\n      \"interstitial\": {\"fill\": 1.5}\n    }\n  }\n}", "networks.AdMob.interstitial.fill", 4, "from 0 to 1"},
-      {"{\n  \"networks\": {\n    \"AdMob\": {\"banner\": {\"latency\": \"slow\"}}\n  }\n}", "networks.AdMob.banner.latency", 3, "number of seconds"},
+      {"{\n  \"networks\": {\n    \"AdMob\": {\n      \"interstitial\": {\"fill\": 1.5}\n    }\n  }\n}",
+       "networks.AdMob.interstitial.fill", 4, "from 0 to 1"},
+      {"{\n  \"networks\": {\n    \"AdMob\": {\"banner\": {\"latency\": \"slow\"}}\n  }\n}",
+       "networks.AdMob.banner.latency", 3, "number of seconds"},
       {"{\n\"defaults\": {\n  \"seed\": -4\n}\n}", "defaults.seed", 3, "whole number"},
-      {"{\n  \"networks\": {\n    \"AdMob\": {},\n    \"MegaAds\": {}\n  }\n}", "networks.MegaAds", 4, "unknown network"},
-      {"{\"networks\": {\n \"Chartboost\": {\n  \"banner\": {}\n }}}", "networks.Chartboost.banner", 3, "not a kind of ad"},
-      {"{\"networks\": {\"IronSource\": {\n \"rewarded\": {\n  \"fil\": 1}}}}", "networks.IronSource.rewarded.fil", 3, "unknown key"},
+      {"{\n  \"networks\": {\n    \"AdMob\": {},\n    \"MegaAds\": {}\n  }\n}", "networks.MegaAds", 4,
+       "unknown network"},
+      {"{\"networks\": {\n \"Chartboost\": {\n  \"banner\": {}\n }}}", "networks.Chartboost.banner", 3,
+       "not a kind of ad"},
+      {"{\"networks\": {\"IronSource\": {\n \"rewarded\": {\n  \"fil\": 1}}}}", "networks.IronSource.rewarded.fil", 3,
+       "unknown key"},
       {"{\"networks\": {\"AppLovin\": {\"manual\": \"yes\"}}}", "networks.AppLovin.manual", 1, "true or false"},
       // The same key name earlier at another depth does not mislead the line.
-      {"{\"defaults\": {\"error\": \"x\"},\n \"networks\": {\"StartApp\": {\n  \"splash\": {\n   \"error\": 3}}}}", "networks.StartApp.splash.error", 4, "expected a text"},
+      {"{\"defaults\": {\"error\": \"x\"},\n \"networks\": {\"StartApp\": {\n  \"splash\": {\n   \"error\": 3}}}}",
+       "networks.StartApp.splash.error", 4, "expected a text"},
       // Syntax errors: the line of the fault, no key.
       {"{\n  \"networks\": {\n    \"AdMob\": {\"banner\": {\"fill\": 1,}}\n  }\n}", "", 3, "syntax error"},
       {"{\n  \"defaults\": {\"fill\": 1}\n", "", 3, "syntax error"},

@@ -68,33 +68,44 @@ std::vector<std::pair<std::string, Factory>> factories() {
          if (kind == AdKind::Rewarded) {
            auto& v = sdk->rewardBasedVideo();
            auto once = std::make_shared<bool>(false);
-           return Driver{"AdMob", true, true,
-                         [&v, once](Events& e) {
-                           if (std::exchange(*once, true)) return v.loadAd("reward-unit");
-                           v.onAdLoaded.add([&e] { e.add("loaded"); });
-                           v.onAdFailedToLoad.add([&e](const std::string& m) { e.add("failed:" + m); });
-                           v.onAdClosed.add([&e] { e.add("closed"); });
-                           v.onAdRewarded.add([&e](const AdMobSdk::Reward& r) { e.rewards += r.amount == 10 ? 1 : 100; });
-                           v.loadAd("reward-unit");
-                         },
-                         [&v] { return v.isLoaded(); }, [&v] { v.show(); }, sdk};
+           return Driver{
+               "AdMob",
+               true,
+               true,
+               [&v, once](Events& e) {
+                 if (std::exchange(*once, true)) return v.loadAd("reward-unit");
+                 v.onAdLoaded.add([&e] { e.add("loaded"); });
+                 v.onAdFailedToLoad.add([&e](const std::string& m) { e.add("failed:" + m); });
+                 v.onAdClosed.add([&e] { e.add("closed"); });
+                 v.onAdRewarded.add([&e](const AdMobSdk::Reward& r) { e.rewards += r.amount == 10 ? 1 : 100; });
+                 v.loadAd("reward-unit");
+               },
+               [&v] { return v.isLoaded(); },
+               [&v] { v.show(); },
+               sdk};
          }
          std::shared_ptr<AdMobSdk::Interstitial> ad = sdk->createInterstitial("inter-unit");
-         return Driver{"AdMob", true, true,
+         return Driver{"AdMob",
+                       true,
+                       true,
                        [ad](Events& e) {
                          ad->onAdLoaded = [&e] { e.add("loaded"); };
                          ad->onAdFailedToLoad = [&e](const std::string& m) { e.add("failed:" + m); };
                          ad->onAdClosed = [&e] { e.add("closed"); };
                          ad->loadAd();
                        },
-                       [ad] { return ad->isLoaded(); }, [ad] { ad->show(); }, std::make_shared<std::pair<decltype(sdk), decltype(ad)>>(sdk, ad)};
+                       [ad] { return ad->isLoaded(); },
+                       [ad] { ad->show(); },
+                       std::make_shared<std::pair<decltype(sdk), decltype(ad)>>(sdk, ad)};
        }},
       {"Audience Network",
        [](auto net, AdKind kind) {
          auto sdk = std::make_shared<SandboxAudienceNetwork>(net);
          if (kind == AdKind::Rewarded) {
            std::shared_ptr<AudienceNetworkSdk::RewardedVideoAd> ad = sdk->createRewardedVideoAd("fb-video");
-           return Driver{"Audience Network", true, true,
+           return Driver{"Audience Network",
+                         true,
+                         true,
                          [ad](Events& e) {
                            ad->onLoaded = [&e] { e.add("loaded"); };
                            ad->onFailed = [&e](const std::string& m) { e.add("failed:" + m); };
@@ -102,24 +113,32 @@ std::vector<std::pair<std::string, Factory>> factories() {
                            ad->onCompleted = [&e] { e.rewards++; };
                            ad->loadAd();
                          },
-                         [ad] { return ad->isValid(); }, [ad] { ad->show(); }, std::make_shared<std::pair<decltype(sdk), decltype(ad)>>(sdk, ad)};
+                         [ad] { return ad->isValid(); },
+                         [ad] { ad->show(); },
+                         std::make_shared<std::pair<decltype(sdk), decltype(ad)>>(sdk, ad)};
          }
          std::shared_ptr<AudienceNetworkSdk::InterstitialAd> ad = sdk->createInterstitialAd("fb-inter");
-         return Driver{"Audience Network", true, true,
+         return Driver{"Audience Network",
+                       true,
+                       true,
                        [ad](Events& e) {
                          ad->onLoaded = [&e] { e.add("loaded"); };
                          ad->onFailed = [&e](const std::string& m) { e.add("failed:" + m); };
                          ad->onClosed = [&e] { e.add("closed"); };
                          ad->loadAd();
                        },
-                       [ad] { return ad->isValid(); }, [ad] { ad->show(); }, std::make_shared<std::pair<decltype(sdk), decltype(ad)>>(sdk, ad)};
+                       [ad] { return ad->isValid(); },
+                       [ad] { ad->show(); },
+                       std::make_shared<std::pair<decltype(sdk), decltype(ad)>>(sdk, ad)};
        }},
       {"Unity Ads",
        [](auto net, AdKind kind) {
          auto sdk = std::make_shared<SandboxUnityAds>(net);
          std::string placement = kind == AdKind::Rewarded ? "rewardedVideo" : "video";
          auto events = std::make_shared<Events*>(nullptr);
-         return Driver{"Unity Ads", false, true,
+         return Driver{"Unity Ads",
+                       false,
+                       true,
                        [sdk, events](Events& e) {
                          *events = &e;
                          sdk->initialize("game-id", false);
@@ -140,24 +159,35 @@ std::vector<std::pair<std::string, Factory>> factories() {
          auto sdk = std::make_shared<SandboxChartboost>(net);
          const std::string loc = ChartboostSdk::kDefaultLocation;
          if (kind == AdKind::Rewarded)
-           return Driver{"Chartboost", false, false,
+           return Driver{"Chartboost",
+                         false,
+                         false,
                          [sdk, loc](Events& e) {
                            if (sdk->didCompleteRewardedVideo.empty())
                              sdk->didCompleteRewardedVideo.add([&e](const std::string& l, int amount) {
-                             if (l == "Default" && amount == 10) e.rewards++;
-                           });
+                               if (l == "Default" && amount == 10) e.rewards++;
+                             });
                            sdk->cacheRewardedVideo(loc);
                          },
-                         [sdk, loc] { return sdk->hasRewardedVideo(loc); }, [sdk, loc] { sdk->showRewardedVideo(loc); }, sdk};
-         return Driver{"Chartboost", false, false, [sdk, loc](Events&) { sdk->cacheInterstitial(loc); },
-                       [sdk, loc] { return sdk->hasInterstitial(loc); }, [sdk, loc] { sdk->showInterstitial(loc); }, sdk};
+                         [sdk, loc] { return sdk->hasRewardedVideo(loc); },
+                         [sdk, loc] { sdk->showRewardedVideo(loc); },
+                         sdk};
+         return Driver{"Chartboost",
+                       false,
+                       false,
+                       [sdk, loc](Events&) { sdk->cacheInterstitial(loc); },
+                       [sdk, loc] { return sdk->hasInterstitial(loc); },
+                       [sdk, loc] { sdk->showInterstitial(loc); },
+                       sdk};
        }},
       {"StartApp",
        [](auto net, AdKind kind) {
          auto sdk = std::make_shared<SandboxStartApp>(net);
          auto listener = std::make_shared<std::shared_ptr<StartAppEvents>>();
          auto mode = kind == AdKind::Rewarded ? StartAppSdk::AdMode::RewardedVideo : StartAppSdk::AdMode::FullPage;
-         return Driver{"StartApp", true, true,
+         return Driver{"StartApp",
+                       true,
+                       true,
                        [sdk, listener, mode](Events& e) {
                          *listener = std::make_shared<StartAppEvents>(&e);
                          sdk->setVideoListener(*listener);
@@ -167,39 +197,44 @@ std::vector<std::pair<std::string, Factory>> factories() {
                          auto& l = (*listener)->ev->list;
                          return !l.empty() && l.back() == "loaded";
                        },
-                       [sdk, listener] { sdk->showAd(*listener); }, sdk};
+                       [sdk, listener] { sdk->showAd(*listener); },
+                       sdk};
        }},
       {"IronSource",
        [](auto net, AdKind kind) {
          auto sdk = std::make_shared<SandboxIronSource>(net);
-         return Driver{"IronSource", false, false, [sdk](Events&) { sdk->loadInterstitial(); },
-                       [sdk] { return sdk->isInterstitialReady(); }, [sdk] { sdk->showInterstitial(); }, sdk};
+         return Driver{"IronSource",
+                       false,
+                       false,
+                       [sdk](Events&) { sdk->loadInterstitial(); },
+                       [sdk] { return sdk->isInterstitialReady(); },
+                       [sdk] { sdk->showInterstitial(); },
+                       sdk};
        }},
       {"AppLovin",
        [](auto net, AdKind kind) {
          auto sdk = std::make_shared<SandboxAppLovin>(net);
          bool rewarded = kind == AdKind::Rewarded;
-         return Driver{"AppLovin", true, true,
-                       [sdk, rewarded](Events& e) {
-                         sdk->onEventReceived = [&e](const std::string& ev, AdKind) {
-                           if (ev == "LOADED") e.add("loaded");
-                           else if (ev == "LOADFAILED") e.add("failed:No fill");
-                           else if (ev == "HIDDEN") e.add("closed");
-                           else if (ev == "REWARDAPPROVEDINFO|10|coins") e.rewards++;
-                         };
-                         if (rewarded)
-                           sdk->loadRewardedInterstitial();
-                         else
-                           sdk->preloadInterstitial();
-                       },
-                       [sdk, rewarded] { return rewarded ? sdk->isIncentInterstitialReady() : sdk->hasPreloadedInterstitial(); },
-                       [sdk, rewarded] {
-                         if (rewarded)
-                           sdk->showRewardedInterstitial();
-                         else
-                           sdk->showInterstitial();
-                       },
-                       sdk};
+         return Driver{
+             "AppLovin",
+             true,
+             true,
+             [sdk, rewarded](Events& e) {
+               sdk->onEventReceived = [&e](const std::string& ev, AdKind) {
+                 if (ev == "LOADED") e.add("loaded");
+                 else if (ev == "LOADFAILED") e.add("failed:No fill");
+                 else if (ev == "HIDDEN") e.add("closed");
+                 else if (ev == "REWARDAPPROVEDINFO|10|coins") e.rewards++;
+               };
+               if (rewarded) sdk->loadRewardedInterstitial();
+               else sdk->preloadInterstitial();
+             },
+             [sdk, rewarded] { return rewarded ? sdk->isIncentInterstitialReady() : sdk->hasPreloadedInterstitial(); },
+             [sdk, rewarded] {
+               if (rewarded) sdk->showRewardedInterstitial();
+               else sdk->showInterstitial();
+             },
+             sdk};
        }},
   };
 }
@@ -381,7 +416,8 @@ TEST(SandboxNetworks, AppLovinBannerAndEventTexts) {
   net->advance(0);
   net->overlay().advance(4.0);
   net->overlay().closeTop();
-  EXPECT_EQ(events, (std::vector<std::string>{"LOADED", "LOADED", "DISPLAYED", "REWARDAPPROVEDINFO|10|coins", "HIDDEN"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"LOADED", "LOADED", "DISPLAYED", "REWARDAPPROVEDINFO|10|coins", "HIDDEN"}));
 }
 
 TEST(SandboxNetworks, StartAppSplashGoesUpOnceLoaded) {

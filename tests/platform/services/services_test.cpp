@@ -6,14 +6,14 @@
 #include <fstream>
 #include <string>
 
+#include "../../support/temp_folder.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
 #include "platform/input/input.h"
-#include "platform/services/analytics/analytics_event.h"
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/ad_networks/sandbox_admob.h"
+#include "platform/services/analytics/analytics_event.h"
 #include "platform/services/services.h"
-#include "../../support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -45,7 +45,8 @@ TEST(Services, SdkCallbacksArriveInFramesAfterRealTimeEvenWhilePaused) {
 }
 
 TEST(Services, SettingsOverrideTheFileAndBadSettingsAreReportedWithTheirKey) {
-  World world(options(nlohmann::json::parse(R"({"sandboxAds": {"networks": {"Chartboost": {"interstitial": {"fill": 0}}}}})")));
+  World world(
+      options(nlohmann::json::parse(R"({"sandboxAds": {"networks": {"Chartboost": {"interstitial": {"fill": 0}}}}})")));
   auto& services = world.system<Services>();
   EXPECT_EQ(services.sandboxNetwork("Chartboost").settings(AdKind::Interstitial).fill, 0.0);
   EXPECT_EQ(services.sandboxNetwork("Chartboost").settings(AdKind::Rewarded).seed, 42u) << "the file's values stay";
@@ -77,7 +78,8 @@ TEST(Services, AnalyticsEventsReachTheFileInThePersistentFolder) {
 }
 
 TEST(Services, AndroidServicesFollowTheRunSettings) {
-  World world(options(nlohmann::json::parse(R"({"installedPackages": ["com.maker.other"], "movies": {"loading.mp4": 1.0}})")));
+  World world(
+      options(nlohmann::json::parse(R"({"installedPackages": ["com.maker.other"], "movies": {"loading.mp4": 1.0}})")));
   auto& services = world.system<Services>();
   EXPECT_TRUE(services.packageManager().isInstalled("com.maker.other"));
   EXPECT_FALSE(services.urlOpener().desktopEnabled());

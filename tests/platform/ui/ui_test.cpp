@@ -1,6 +1,7 @@
 #include "platform/ui/ui.h"
 
 #include "platform/core/type_registry.h"
+#include "platform/core/world_options.h"
 #include "platform/input/input.h"
 #include "platform/media/texture.h"
 #include "platform/ui/button.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
-#include "platform/core/world_options.h"
 
 namespace platform {
 
@@ -23,7 +23,10 @@ class ClickCounter : public Component {
   int hits = 0;
   int lastArg = 0;
   void Hit() { ++hits; }
-  void HitWith(int n) { lastArg = n; ++hits; }
+  void HitWith(int n) {
+    lastArg = n;
+    ++hits;
+  }
 };
 REGISTER_COMPONENT(ClickCounter, Component) {
   t.operation("Hit", &ClickCounter::Hit).operation("HitWith", &ClickCounter::HitWith);
@@ -64,10 +67,8 @@ TEST_F(UiClicks, OnlyActiveEnabledInteractableButtonsRunTheirBindings) {
     const char* path;
     ClickResult result;
   } cases[] = {
-      {"Canvas/Locked", ClickResult::NotInteractable},
-      {"Canvas/Disabled", ClickResult::Disabled},
-      {"Canvas/Hidden", ClickResult::Inactive},
-      {"Canvas/Caption", ClickResult::NotPressable},
+      {"Canvas/Locked", ClickResult::NotInteractable}, {"Canvas/Disabled", ClickResult::Disabled},
+      {"Canvas/Hidden", ClickResult::Inactive},        {"Canvas/Caption", ClickResult::NotPressable},
       {"Canvas/Nothing", ClickResult::NotFound},
   };
   for (auto& c : cases) EXPECT_EQ(ui.clickPath(c.path), c.result) << c.path;

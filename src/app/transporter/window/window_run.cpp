@@ -62,8 +62,7 @@ platform::WindowOptions windowOptions(const WindowRunOptions& o) {
 void addSinks(World& world, bool trace) {
   world.log().addSink(std::make_unique<platform::StreamLogSink>(stderr, trace));
   if (auto* data = &world.system<platform::DataPaths>(); !data->persistentDataPath().empty())
-    world.log().addSink(
-        std::make_unique<platform::FileLogSink>(data->persistentDataPath() + "/transporter.log"));
+    world.log().addSink(std::make_unique<platform::FileLogSink>(data->persistentDataPath() + "/transporter.log"));
 }
 
 // Attaches a front end that draws only the wanted frame.

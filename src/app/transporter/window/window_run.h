@@ -17,7 +17,7 @@ struct WindowRunOptions {
   double at = 0;           // game seconds (unscaled) of the picture
   std::string scenario;    // played up to `at` when given
   bool trace = false;
-  std::string uiTrace;     // a played run writes its UI trace there (see ui_trace.h)
+  std::string uiTrace;  // a played run writes its UI trace there (see ui_trace.h)
 };
 
 // The exit status; kNoWindow when no window could be opened (the caller may run headless).

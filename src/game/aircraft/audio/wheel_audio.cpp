@@ -13,7 +13,9 @@ void WheelAudio::start() {
   Wheel = getComponent<platform::WheelCollider>();
 }
 
-float WheelAudio::volumeAt(float rpm) const { return platform::mathf::clamp(rpm / RPMForMaxVolume * MaxVolume, 0.0f, 1.0f); }
+float WheelAudio::volumeAt(float rpm) const {
+  return platform::mathf::clamp(rpm / RPMForMaxVolume * MaxVolume, 0.0f, 1.0f);
+}
 
 void WheelAudio::update() {
   platform::WheelCollider* wheel = Wheel.get();

@@ -4,8 +4,7 @@
 
 using game::CockpitCam;
 REGISTER_COMPONENT(CockpitCam, game::AircraftCamera) {
-  t
-      .field("ZoomInputAxis", &CockpitCam::ZoomInputAxis)
+  t.field("ZoomInputAxis", &CockpitCam::ZoomInputAxis)
       .field("ZoomSpeed", &CockpitCam::ZoomSpeed)
       .field("MinFOV", &CockpitCam::MinFOV)
       .field("MaxFOV", &CockpitCam::MaxFOV)

@@ -29,8 +29,7 @@ void OrbitCam::update() {
 
 using game::OrbitCam;
 REGISTER_COMPONENT(OrbitCam, game::AircraftCamera) {
-  t
-      .field("CameraZOffset", &OrbitCam::CameraZOffset)
+  t.field("CameraZOffset", &OrbitCam::CameraZOffset)
       .field("CameraYOffset", &OrbitCam::CameraYOffset)
       .field("CameraAngle", &OrbitCam::CameraAngle)
       .field("TargetAeroplane", &OrbitCam::TargetAeroplane)

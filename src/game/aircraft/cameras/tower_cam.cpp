@@ -26,8 +26,7 @@ void TowerCam::update() {
 
 using game::TowerCam;
 REGISTER_COMPONENT(TowerCam, game::AircraftCamera) {
-  t
-      .field("ZoomInputAxis", &TowerCam::ZoomInputAxis)
+  t.field("ZoomInputAxis", &TowerCam::ZoomInputAxis)
       .field("ZoomSpeed", &TowerCam::ZoomSpeed)
       .field("MinFOV", &TowerCam::MinFOV)
       .field("MaxFOV", &TowerCam::MaxFOV)

@@ -40,8 +40,7 @@ void VelocityCam::fixedUpdate() {
 
 using game::VelocityCam;
 REGISTER_COMPONENT(VelocityCam, game::AircraftCamera) {
-  t
-      .field("StartOffset", &VelocityCam::StartOffset)
+  t.field("StartOffset", &VelocityCam::StartOffset)
       .field("ResetTimeSeconds", &VelocityCam::ResetTimeSeconds)
       .field("TargetAeroplane", &VelocityCam::TargetAeroplane)
       .field("CurrentPosition", &VelocityCam::CurrentPosition)

@@ -10,8 +10,8 @@ namespace game {
 void zoomLens(platform::World& world, platform::Camera& lens, const std::string& axis, float speed, float minFov,
               float maxFov) {
   if (!axis.empty())
-    lens.fieldOfView -= world.system<platform::Input>().getAxis(axis) * speed *
-                        static_cast<float>(world.time().deltaTime());
+    lens.fieldOfView -=
+        world.system<platform::Input>().getAxis(axis) * speed * static_cast<float>(world.time().deltaTime());
   lens.fieldOfView = platform::mathf::clamp(lens.fieldOfView, minFov, maxFov);
 }
 

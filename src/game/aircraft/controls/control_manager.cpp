@@ -20,8 +20,7 @@ void ControlManager::AwakePlane() {
   int i = HorseSelection1::PlaneSelected;
   auto pick = [&](std::vector<platform::Ref<GameObject>>& planes) {
     if (i < 0 || i >= static_cast<int>(planes.size()) || !planes[static_cast<size_t>(i)]) {
-      log("ControlManager: no plane " + std::to_string(i) + " in the list of " +
-          std::to_string(planes.size()));
+      log("ControlManager: no plane " + std::to_string(i) + " in the list of " + std::to_string(planes.size()));
       return;
     }
     planes[static_cast<size_t>(i)]->setActive(true);

@@ -90,13 +90,19 @@ void InputController::SetManualInputMinusOneToOne(World& world, float value) {
 
 namespace platform {
 
-void FieldCodec<game::InputController>::read(const nlohmann::json& j, game::InputController& out,
-                                             LoadContext& ctx) {
+void FieldCodec<game::InputController>::read(const nlohmann::json& j, game::InputController& out, LoadContext& ctx) {
   if (!j.is_object()) ctx.fail(std::string("expected an input source object, got ") + jsonTypeName(j));
-  static const char* known[] = {"Source", "Invert", "AxisName", "ButtonName", "ReflectedComponent",
-                                "ReflectedComponentType", "ReflectedFieldName",
-                                "ReflectedFieldVector2Axis", "ReflectedFieldVector3Axis",
-                                "ManualInput", "ManualButtonPressed"};
+  static const char* known[] = {"Source",
+                                "Invert",
+                                "AxisName",
+                                "ButtonName",
+                                "ReflectedComponent",
+                                "ReflectedComponentType",
+                                "ReflectedFieldName",
+                                "ReflectedFieldVector2Axis",
+                                "ReflectedFieldVector3Axis",
+                                "ManualInput",
+                                "ManualButtonPressed"};
   for (auto it = j.begin(); it != j.end(); ++it) {
     bool ok = false;
     for (const char* k : known) ok = ok || it.key() == k;

@@ -1,8 +1,8 @@
 #pragma once
 // The control column: slides along its pitch axis with the pitch input and turns about its roll
 // axis with the roll input, from its initial pose.
-#include "game/aircraft/flight/aircraft_attachment.h"
 #include "game/aircraft/controls/input_controller.h"
+#include "game/aircraft/flight/aircraft_attachment.h"
 #include "platform/math/quaternion.h"
 
 namespace game {

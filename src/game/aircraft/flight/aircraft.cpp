@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "game/aircraft/flight/aircraft_attachment.h"
-#include "game/aircraft/flight/aircraft_body.h"
 #include "game/aircraft/cameras/aircraft_camera.h"
 #include "game/aircraft/controls/control_manager.h"
+#include "game/aircraft/flight/aircraft_attachment.h"
+#include "game/aircraft/flight/aircraft_body.h"
 #include "game/aircraft/flight/conversions.h"
 #include "game/aircraft/flight/engine.h"
 #include "game/flow/horse_selection1.h"

@@ -6,8 +6,7 @@
 namespace game {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(),
-                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   auto slope = [&](size_t a, size_t b) {
     float dt = keys_[b].time - keys_[a].time;
     return dt > 0 ? (keys_[b].value - keys_[a].value) / dt : 0.0f;
@@ -29,8 +28,7 @@ float AnimationCurve::Evaluate(float t) const {
   if (!(t > keys_.front().time)) return keys_.front().value;
   if (!(t < keys_.back().time)) return keys_.back().value;
   // First key after t.
-  auto it = std::upper_bound(keys_.begin(), keys_.end(), t,
-                             [](float v, const Keyframe& k) { return v < k.time; });
+  auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
   const Keyframe& b = *it;
   const Keyframe& a = *(it - 1);
   float dt = b.time - a.time;
@@ -54,8 +52,7 @@ void FieldCodec<game::AnimationCurve>::read(const nlohmann::json& j, game::Anima
     game::Keyframe key{0, 0, NAN, NAN};
     auto number = [&](const nlohmann::json& v, const char* what) {
       if (!v.is_number())
-        ctx.fail("curve key " + std::to_string(i) + ": " + what + " must be a number, got " +
-                 jsonTypeName(v));
+        ctx.fail("curve key " + std::to_string(i) + ": " + what + " must be a number, got " + jsonTypeName(v));
       return v.get<float>();
     };
     if (k.is_array() && k.size() == 2) {
@@ -69,8 +66,7 @@ void FieldCodec<game::AnimationCurve>::read(const nlohmann::json& j, game::Anima
     } else {
       ctx.fail("curve key " + std::to_string(i) + ": expected [time, value] or {\"time\", \"value\"}");
     }
-    if (i > 0 && !(key.time > keys.back().time))
-      ctx.fail("curve key " + std::to_string(i) + ": times must increase");
+    if (i > 0 && !(key.time > keys.back().time)) ctx.fail("curve key " + std::to_string(i) + ": times must increase");
     keys.push_back(key);
   }
   out = game::AnimationCurve(std::move(keys));

@@ -18,8 +18,7 @@ void ControlSurface::update() {
   if (Controllable)
     CurrentDeflection = InputCurve.Evaluate(std::fabs(input)) * platform::mathf::sign(input) * MaxDeflectionDegrees;
   if (auto* m = Model.get())
-    m->transform().setLocalRotation(InitialModelRotation *
-                                    Quaternion::angleAxis(CurrentDeflection, ModelRotationAxis));
+    m->transform().setLocalRotation(InitialModelRotation * Quaternion::angleAxis(CurrentDeflection, ModelRotationAxis));
 }
 
 void ControlSurface::ModifyWingGeometry(int SectionIndex, Vector3& PointA, Vector3& PointB, Vector3& PointC,

@@ -1,9 +1,9 @@
 #pragma once
 // An aileron, elevator or rudder: turns the aft part of the chord of chosen sections of the
 // wing on the same object about a hinge line, by the pilot's input.
+#include "game/aircraft/controls/input_controller.h"
 #include "game/aircraft/flight/aircraft_attachment.h"
 #include "game/aircraft/flight/animation_curve.h"
-#include "game/aircraft/controls/input_controller.h"
 #include "game/aircraft/flight/section_flags.h"
 #include "platform/core/object.h"
 #include "platform/math/quaternion.h"

@@ -50,8 +50,9 @@ float Engine::runVolume(float rpm, float idleRpm, float fullVolume) {
 }
 
 float Engine::runPitch(float rpm, float airspeed) const {
-  return PitchAtIdleRPM + (rpm + airspeed * Conversions::EngineMetersPerSecondToKnots * RPMToAddPerKTOfSpeed - IdleRPM) /
-                              (MaxRPM - IdleRPM) * (PitchAtMaxRPM - PitchAtIdleRPM);
+  return PitchAtIdleRPM +
+         (rpm + airspeed * Conversions::EngineMetersPerSecondToKnots * RPMToAddPerKTOfSpeed - IdleRPM) /
+             (MaxRPM - IdleRPM) * (PitchAtMaxRPM - PitchAtIdleRPM);
 }
 
 void Engine::update() {
@@ -98,7 +99,8 @@ void Engine::update() {
     if (auto* r = SlowPropeller->getComponent<platform::MeshRenderer>()) r->setEnabled(!fast);
   }
   if (auto* pivot = AnimatedPropellerPivot.get())
-    pivot->transform().rotate(AnimatedPropellerPivotRotateAxis, dt * CurrentRPM * 360.0f / 60.0f, platform::Space::Self);
+    pivot->transform().rotate(AnimatedPropellerPivotRotateAxis, dt * CurrentRPM * 360.0f / 60.0f,
+                              platform::Space::Self);
 }
 
 void Engine::fixedUpdate() {

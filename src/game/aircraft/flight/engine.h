@@ -2,9 +2,9 @@
 // A propeller engine: a starter that has to be held until its sound ends, an RPM that follows
 // the throttle smoothly, thrust from the RPM and the airspeed curve applied at the engine's
 // position along its forward axis, the running loop's pitch and volume, and the propeller models.
+#include "game/aircraft/controls/input_controller.h"
 #include "game/aircraft/flight/aircraft_attachment.h"
 #include "game/aircraft/flight/animation_curve.h"
-#include "game/aircraft/controls/input_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/math/vector3.h"

@@ -5,8 +5,8 @@
 
 #include "game/aircraft/flight/aircraft_attachment.h"
 #include "game/aircraft/flight/animation_curve.h"
-#include "platform/physics/backend/raycast_batch.h"
 #include "platform/math/vector3.h"
+#include "platform/physics/backend/raycast_batch.h"
 
 namespace platform {
 class PhysicsScene;

@@ -21,7 +21,8 @@ void SteerableNosewheel::update() {
   // Wheel colliders steer by their steering angle about the body's up axis, not by the pose of
   // their object: hand them the same turn.
   if (auto* wheel = getComponent<platform::WheelCollider>()) wheel->steerAngle = angle * SteerAxis.y;
-  if (auto* m = Model.get()) m->transform().setLocalRotation(InitialModelRotation * Quaternion::angleAxis(angle, ModelRotationAxis));
+  if (auto* m = Model.get())
+    m->transform().setLocalRotation(InitialModelRotation * Quaternion::angleAxis(angle, ModelRotationAxis));
 }
 
 }  // namespace game

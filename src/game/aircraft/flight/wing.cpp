@@ -12,8 +12,8 @@
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/backend/physics_body.h"
+#include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {

@@ -41,7 +41,8 @@ float NeedleInstrument::reading() const {
 }
 
 float NeedleInstrument::angleFor(float value) const {
-  float fraction = mathf::clamp((mathf::clamp(value, MinValue, MaxValue) - MinValue) / (MaxValue - MinValue), 0.0f, 1.0f);
+  float fraction =
+      mathf::clamp((mathf::clamp(value, MinValue, MaxValue) - MinValue) / (MaxValue - MinValue), 0.0f, 1.0f);
   return MinAngleDegrees + fraction * (MaxAngleDegrees - MinAngleDegrees);
 }
 

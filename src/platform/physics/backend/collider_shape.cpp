@@ -11,8 +11,7 @@ bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 std::string ColliderShape::validate() const {
   switch (kind) {
     case Kind::Box:
-      if (!finite(size) || size.x < 0 || size.y < 0 || size.z < 0)
-        return "box size must be finite and not negative";
+      if (!finite(size) || size.x < 0 || size.y < 0 || size.z < 0) return "box size must be finite and not negative";
       return {};
     case Kind::Sphere:
       if (!std::isfinite(radius) || radius <= 0) return "sphere radius must be positive";

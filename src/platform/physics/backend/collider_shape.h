@@ -11,10 +11,10 @@ namespace platform {
 struct ColliderShape {
   enum class Kind : uint8_t { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
-  Vector3 size{1, 1, 1};   // box: full extents
-  float radius = 0.5f;     // sphere, capsule
-  float height = 2.0f;     // capsule: total length including both caps
-  int direction = 1;       // capsule axis: 0 x, 1 y, 2 z
+  Vector3 size{1, 1, 1};  // box: full extents
+  float radius = 0.5f;    // sphere, capsule
+  float height = 2.0f;    // capsule: total length including both caps
+  int direction = 1;      // capsule axis: 0 x, 1 y, 2 z
   // Mesh: vertices and triangles (three indices each). A mesh on a rigid body collides as the
   // convex hull of its vertices; a mesh without a body collides as its exact triangles.
   std::vector<Vector3> vertices;

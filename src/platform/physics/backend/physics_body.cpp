@@ -34,9 +34,7 @@ btRigidBody* CollisionHolder::rigidBodyOf(const PhysicsBody& body) {
 }
 
 Vector3 PhysicsBody::accumulatedForce() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getTotalForce()); }
-Vector3 PhysicsBody::accumulatedTorque() const {
-  return fromBt(CollisionHolder::rigidBodyOf(*this)->getTotalTorque());
-}
+Vector3 PhysicsBody::accumulatedTorque() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getTotalTorque()); }
 void PhysicsBody::clearForces() { CollisionHolder::rigidBodyOf(*this)->clearForces(); }
 
 bool PhysicsBody::inWorld() const { return holder_ && holder_->inWorld; }
@@ -67,7 +65,9 @@ void PhysicsBody::setVelocity(Vector3 v) {
   CollisionHolder::rigidBodyOf(*this)->setLinearVelocity(toBt(v));
   CollisionHolder::rigidBodyOf(*this)->activate(true);
 }
-Vector3 PhysicsBody::angularVelocity() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getAngularVelocity()); }
+Vector3 PhysicsBody::angularVelocity() const {
+  return fromBt(CollisionHolder::rigidBodyOf(*this)->getAngularVelocity());
+}
 void PhysicsBody::setAngularVelocity(Vector3 w) {
   if (kinematic_) return;
   float m = w.magnitude();
@@ -79,7 +79,9 @@ Vector3 PhysicsBody::pointVelocity(Vector3 p) const {
   auto* rb = CollisionHolder::rigidBodyOf(*this);
   return fromBt(rb->getVelocityInLocalPoint(toBt(p) - rb->getCenterOfMassPosition()));
 }
-Vector3 PhysicsBody::worldCenterOfMass() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getCenterOfMassPosition()); }
+Vector3 PhysicsBody::worldCenterOfMass() const {
+  return fromBt(CollisionHolder::rigidBodyOf(*this)->getCenterOfMassPosition());
+}
 
 void PhysicsBody::setMass(float mass) {
   if (!std::isfinite(mass)) return;
@@ -140,9 +142,8 @@ void PhysicsBody::applyMassProperties() {
         btVector3 d = toBt(c->pose_.transformPoint(c->volumeCentre_) - com_);
         btMatrix3x3 shift;
         float dd = d.length2();
-        shift.setValue(dd - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(),
-                       -d.y() * d.x(), dd - d.y() * d.y(), -d.y() * d.z(),
-                       -d.z() * d.x(), -d.z() * d.y(), dd - d.z() * d.z());
+        shift.setValue(dd - d.x() * d.x(), -d.x() * d.y(), -d.x() * d.z(), -d.y() * d.x(), dd - d.y() * d.y(),
+                       -d.y() * d.z(), -d.z() * d.x(), -d.z() * d.y(), dd - d.z() * d.z());
         for (int i = 0; i < 3; ++i)
           for (int k = 0; k < 3; ++k) sum[i][k] += rotated[i][k] + shift[i][k] * m;
       }
@@ -245,7 +246,9 @@ void PhysicsBody::setNeverSleep(bool never) {
   CollisionHolder::rigidBodyOf(*this)->activate(true);
 }
 
-bool PhysicsBody::isSleeping() const { return CollisionHolder::rigidBodyOf(*this)->getActivationState() == ISLAND_SLEEPING; }
+bool PhysicsBody::isSleeping() const {
+  return CollisionHolder::rigidBodyOf(*this)->getActivationState() == ISLAND_SLEEPING;
+}
 void PhysicsBody::wakeUp() { CollisionHolder::rigidBodyOf(*this)->activate(true); }
 
 Vector3 PhysicsBody::worldInertia(Vector3 v) const {

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/force_mode.h"
 #include "platform/physics/backend/physics_pose.h"
-
+#include "platform/physics/force_mode.h"
 
 namespace platform {
 
@@ -99,7 +98,7 @@ class PhysicsBody {
 
   PhysicsScene* scene_ = nullptr;
   void* user_ = nullptr;
-  CollisionHolder* holder_ = nullptr;  // owned by the scene
+  CollisionHolder* holder_ = nullptr;        // owned by the scene
   std::vector<PhysicsCollider*> colliders_;  // solid and trigger colliders moving with it
   float mass_ = 1;
   Vector3 com_{};

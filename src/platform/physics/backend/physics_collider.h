@@ -53,8 +53,8 @@ class PhysicsCollider {
 
   PhysicsScene* scene_ = nullptr;
   uint32_t id_ = 0;
-  uint32_t epoch_ = 0;      // bumped whenever the collider leaves the world
-  int ignoreCount_ = 0;     // pairs ignored with this collider
+  uint32_t epoch_ = 0;   // bumped whenever the collider leaves the world
+  int ignoreCount_ = 0;  // pairs ignored with this collider
   void* user_ = nullptr;
   ColliderShape shape_;
   PhysicsMaterial material_;
@@ -68,7 +68,7 @@ class PhysicsCollider {
   btTriangleMesh* mesh_ = nullptr;       // owned, for triangle shapes
   CollisionHolder* holder_ = nullptr;    // where the shape is a child, when in the world
   int childIndex_ = -1;
-  Vector3 volumeCentre_{};               // centroid of the shape in its own frame
+  Vector3 volumeCentre_{};  // centroid of the shape in its own frame
 };
 
 }  // namespace platform

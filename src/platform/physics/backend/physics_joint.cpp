@@ -69,7 +69,8 @@ void PhysicsJoint::build() {
   } else {
     Vector3 x = unitOr(config_.axis, Vector3::right());
     Vector3 y = unitOr(Vector3::projectOnPlane(config_.secondaryAxis, x), Vector3::up());
-    if (std::fabs(Vector3::dot(x, y)) > 0.999f) y = unitOr(Vector3::projectOnPlane(Vector3::forward(), x), Vector3::up());
+    if (std::fabs(Vector3::dot(x, y)) > 0.999f)
+      y = unitOr(Vector3::projectOnPlane(Vector3::forward(), x), Vector3::up());
     Vector3 z = Vector3::cross(x, y);
     btMatrix3x3 basisB(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     btMatrix3x3 basisA = btMatrix3x3(toBt(toA)) * basisB;
@@ -83,8 +84,7 @@ void PhysicsJoint::build() {
 }
 
 void PhysicsJoint::setHinge(const HingeSettings& s) {
-  bool rebuild = s.anchor != hinge_.anchor || s.axis != hinge_.axis ||
-                 s.connectedAnchor != hinge_.connectedAnchor ||
+  bool rebuild = s.anchor != hinge_.anchor || s.axis != hinge_.axis || s.connectedAnchor != hinge_.connectedAnchor ||
                  s.autoConfigureConnectedAnchor != hinge_.autoConfigureConnectedAnchor ||
                  s.enableCollision != hinge_.enableCollision;
   hinge_ = s;
@@ -171,7 +171,7 @@ void PhysicsJoint::applyConfigurable() {
   Vector3 e = config_.targetRotation.eulerAngles();
   float targets[6] = {config_.targetPosition.x, config_.targetPosition.y, config_.targetPosition.z,
                       signedDegrees(e.x) * d2r, signedDegrees(e.y) * d2r, signedDegrees(e.z) * d2r};
-  const JointDrive* drives[6] = {&config_.xDrive, &config_.yDrive, &config_.zDrive,
+  const JointDrive* drives[6] = {&config_.xDrive,        &config_.yDrive,         &config_.zDrive,
                                  &config_.angularXDrive, &config_.angularYZDrive, &config_.angularYZDrive};
   float velocities[3] = {config_.targetVelocity.x, config_.targetVelocity.y, config_.targetVelocity.z};
   for (int i = 0; i < 6; ++i) {

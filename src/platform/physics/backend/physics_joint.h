@@ -35,8 +35,8 @@ struct JointLimits {
 };
 
 struct HingeSettings {
-  Vector3 anchor{};           // in the body's object frame
-  Vector3 axis{1, 0, 0};      // in the body's object frame
+  Vector3 anchor{};       // in the body's object frame
+  Vector3 axis{1, 0, 0};  // in the body's object frame
   bool autoConfigureConnectedAnchor = true;
   Vector3 connectedAnchor{};  // in the connected body's object frame (world when none)
   bool useMotor = false;
@@ -72,7 +72,7 @@ struct ConfigurableSettings {
   float linearLimit = 0;  // metres either side of the anchor on Limited linear axes
   float lowAngularXLimit = 0, highAngularXLimit = 0, angularYLimit = 0, angularZLimit = 0;  // deg
   JointDrive xDrive, yDrive, zDrive, angularXDrive, angularYZDrive;
-  Vector3 targetPosition{};    // along the joint axes, metres
+  Vector3 targetPosition{};  // along the joint axes, metres
   Vector3 targetVelocity{};
   Quaternion targetRotation{};
   bool enableCollision = false;
@@ -120,7 +120,7 @@ class PhysicsJoint {
   PhysicsBody* connected_ = nullptr;
   HingeSettings hinge_;
   ConfigurableSettings config_;
-  Vector3 connectedAnchor_{};  // resolved at creation
+  Vector3 connectedAnchor_{};                // resolved at creation
   btTypedConstraint* constraint_ = nullptr;  // owned
   // Bullet measures the hinge angle and drives its motor as A relative to B; ours are B's.
   static constexpr float angleSign_ = -1;

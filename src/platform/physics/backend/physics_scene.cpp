@@ -54,8 +54,7 @@ btCollisionShape* buildShape(const ColliderShape& s, bool convexOnly, btTriangle
       auto* box = new btBoxShape(btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
       return box;
     }
-    case ColliderShape::Kind::Sphere:
-      return new btSphereShape(s.radius);
+    case ColliderShape::Kind::Sphere: return new btSphereShape(s.radius);
     case ColliderShape::Kind::Capsule: {
       float cylinder = std::max(0.0f, s.height - 2 * s.radius);
       if (s.direction == 0) return new btCapsuleShapeX(s.radius, cylinder);
@@ -85,10 +84,8 @@ btCollisionShape* buildShape(const ColliderShape& s, bool convexOnly, btTriangle
 float shapeVolume(const ColliderShape& s, const btCollisionShape& bt) {
   constexpr float pi = 3.14159265f;
   switch (s.kind) {
-    case ColliderShape::Kind::Box:
-      return std::max(s.size.x * s.size.y * s.size.z, 1e-9f);
-    case ColliderShape::Kind::Sphere:
-      return 4.0f / 3.0f * pi * s.radius * s.radius * s.radius;
+    case ColliderShape::Kind::Box: return std::max(s.size.x * s.size.y * s.size.z, 1e-9f);
+    case ColliderShape::Kind::Sphere: return 4.0f / 3.0f * pi * s.radius * s.radius * s.radius;
     case ColliderShape::Kind::Capsule: {
       float cylinder = std::max(0.0f, s.height - 2 * s.radius);
       return pi * s.radius * s.radius * cylinder + 4.0f / 3.0f * pi * s.radius * s.radius * s.radius;
@@ -151,10 +148,8 @@ PhysicsScene::~PhysicsScene() {
   wheels_.clear();
   for (auto& h : holders_)
     if (h->inWorld) {
-      if (h->kind == CollisionHolder::kBody)
-        bt_->world.removeRigidBody(static_cast<btRigidBody*>(h->object.get()));
-      else
-        bt_->world.removeCollisionObject(h->object.get());
+      if (h->kind == CollisionHolder::kBody) bt_->world.removeRigidBody(static_cast<btRigidBody*>(h->object.get()));
+      else bt_->world.removeCollisionObject(h->object.get());
       h->inWorld = false;
     }
   for (auto& h : holders_)
@@ -288,10 +283,8 @@ static void addToWorld(BulletWorld& bt, CollisionHolder& h) {
 
 static void removeFromWorld(BulletWorld& bt, CollisionHolder& h) {
   if (!h.inWorld) return;
-  if (h.kind == CollisionHolder::kBody)
-    bt.world.removeRigidBody(static_cast<btRigidBody*>(h.object.get()));
-  else
-    bt.world.removeCollisionObject(h.object.get());
+  if (h.kind == CollisionHolder::kBody) bt.world.removeRigidBody(static_cast<btRigidBody*>(h.object.get()));
+  else bt.world.removeCollisionObject(h.object.get());
   h.inWorld = false;
 }
 
@@ -449,8 +442,8 @@ void PhysicsScene::destroyBody(PhysicsBody& body) {
 
 // ---- colliders ----
 
-PhysicsCollider& PhysicsScene::createCollider(const ColliderShape& shape, const PhysicsPose& pose,
-                                              int layer, bool trigger) {
+PhysicsCollider& PhysicsScene::createCollider(const ColliderShape& shape, const PhysicsPose& pose, int layer,
+                                              bool trigger) {
   if (auto err = shape.validate(); !err.empty()) throw std::invalid_argument(err);
   if (!validLayer(layer)) throw std::invalid_argument("layer must be in 0..31, got " + std::to_string(layer));
   auto c = std::unique_ptr<PhysicsCollider>(new PhysicsCollider());
@@ -706,7 +699,8 @@ void PhysicsScene::collectPairs() {
       PairRecord& dst = current_[out - 1];
       const PairRecord& src = current_[i];
       dst.impulse += src.impulse;
-      for (int k = 0; k < src.contactCount && dst.contactCount < 4; ++k) dst.contacts[dst.contactCount++] = src.contacts[k];
+      for (int k = 0; k < src.contactCount && dst.contactCount < 4; ++k)
+        dst.contacts[dst.contactCount++] = src.contacts[k];
     } else {
       current_[out++] = current_[i];
     }
@@ -734,8 +728,8 @@ void PhysicsScene::buildEvents() {
   };
   // An exit is only reported while both colliders are still in the world since the pair began.
   auto stillThere = [](const PairRecord& r) {
-    return !r.a->dead_ && !r.b->dead_ && r.a->epoch_ == r.epochA && r.b->epoch_ == r.epochB &&
-           r.a->holder_ && r.b->holder_;
+    return !r.a->dead_ && !r.b->dead_ && r.a->epoch_ == r.epochA && r.b->epoch_ == r.epochB && r.a->holder_ &&
+           r.b->holder_;
   };
   size_t i = 0, j = 0;
   while (i < previous_.size() || j < current_.size()) {
@@ -898,8 +892,8 @@ struct ClosestRay final : btCollisionWorld::RayResultCallback {
 };
 }  // namespace
 
-bool PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance, PhysicsRayHit& hit,
-                           uint32_t mask, bool hitTriggers) const {
+bool PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance, PhysicsRayHit& hit, uint32_t mask,
+                           bool hitTriggers) const {
   Vector3 dir = direction.normalized();
   if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
   float length = std::min(maxDistance, 1.0e5f);
@@ -919,8 +913,8 @@ bool PhysicsScene::raycast(Vector3 origin, Vector3 direction, float maxDistance,
 }
 
 // Wheels use the same query, skipping their own body and every trigger.
-bool wheelRaycast(const PhysicsScene& scene, const btCollisionObject* own, Vector3 origin, Vector3 dir,
-                  float length, uint32_t mask, PhysicsRayHit& hit) {
+bool wheelRaycast(const PhysicsScene& scene, const btCollisionObject* own, Vector3 origin, Vector3 dir, float length,
+                  uint32_t mask, PhysicsRayHit& hit) {
   ClosestRay cb;
   cb.mask = mask;
   cb.hitTriggers = false;

@@ -16,7 +16,6 @@
 #include "platform/physics/backend/physics_pose.h"
 #include "platform/physics/backend/physics_wheel.h"
 
-
 namespace platform {
 
 struct BulletWorld;
@@ -90,8 +89,7 @@ class PhysicsScene {
 
   // Joints.
   PhysicsJoint& createHinge(PhysicsBody& body, PhysicsBody* connected, const HingeSettings& s);
-  PhysicsJoint& createConfigurable(PhysicsBody& body, PhysicsBody* connected,
-                                   const ConfigurableSettings& s);
+  PhysicsJoint& createConfigurable(PhysicsBody& body, PhysicsBody* connected, const ConfigurableSettings& s);
   void destroyJoint(PhysicsJoint& joint);
 
   // Wheel colliders.
@@ -107,8 +105,8 @@ class PhysicsScene {
   uint64_t stepCount() const { return stepCount_; }
 
   // The nearest collider on layers in `mask` along the ray, within maxDistance.
-  bool raycast(Vector3 origin, Vector3 direction, float maxDistance, PhysicsRayHit& hit,
-               uint32_t mask = kAllLayers, bool hitTriggers = true) const;
+  bool raycast(Vector3 origin, Vector3 direction, float maxDistance, PhysicsRayHit& hit, uint32_t mask = kAllLayers,
+               bool hitTriggers = true) const;
 
   // Layer matrix and ignored pairs for two colliders (Bullet's child-shape filter asks this).
   static bool childPairAllowedPublic(const PhysicsCollider& a, const PhysicsCollider& b);
@@ -119,18 +117,18 @@ class PhysicsScene {
   friend class PhysicsBody;
   friend class PhysicsJoint;
   friend class PhysicsWheel;
-  PhysicsJoint& addJoint(PhysicsBody& body, PhysicsBody* connected, PhysicsJoint::Kind kind,
-                         const HingeSettings* hinge, const ConfigurableSettings* config);
+  PhysicsJoint& addJoint(PhysicsBody& body, PhysicsBody* connected, PhysicsJoint::Kind kind, const HingeSettings* hinge,
+                         const ConfigurableSettings* config);
   friend struct CollisionHolder;
 
   struct PairRecord;
 
   bool pairAllowed(const PhysicsCollider& a, const PhysicsCollider& b) const;
   static uint64_t pairKey(const PhysicsCollider& a, const PhysicsCollider& b);
-  void rebuildCollider(PhysicsCollider& c);        // places the collider in the right holder
+  void rebuildCollider(PhysicsCollider& c);  // places the collider in the right holder
   void removeFromHolder(PhysicsCollider& c);
-  void refreshBody(PhysicsBody& body);             // mass properties and world membership
-  void resetPairs(CollisionHolder& holder);        // forgets cached contacts of the holder
+  void refreshBody(PhysicsBody& body);       // mass properties and world membership
+  void resetPairs(CollisionHolder& holder);  // forgets cached contacts of the holder
   void resetAllPairs();
   void collectPairs();
   void buildEvents();

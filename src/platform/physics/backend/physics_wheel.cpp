@@ -73,9 +73,9 @@ void PhysicsWheel::getWorldPose(Vector3& position, Quaternion& rotation) const {
   PhysicsPose pose = body_->pose();
   Vector3 up = pose.rotation * Vector3::up();
   position = pose.transformPoint(settings_.center) - up * extension_;
-  rotation = (Quaternion::angleAxis(steerAngle, up) * pose.rotation *
-              Quaternion::angleAxis(spinAngle_, Vector3::right()))
-                 .normalized();
+  rotation =
+      (Quaternion::angleAxis(steerAngle, up) * pose.rotation * Quaternion::angleAxis(spinAngle_, Vector3::right()))
+          .normalized();
 }
 
 void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
@@ -140,8 +140,8 @@ void PhysicsWheel::update(float dt, float gravity, int wheelsOnBody) {
   float forwardLimit = limitOf(s.forwardFriction, carriedSlip);
   float sideLimit = limitOf(s.sidewaysFriction, sidewaysSlip);
   float brakeLimit = brake * dt;
-  float forwardDen = denominator(&b, applyAt, forward) + denominator(ground, point, forward) +
-                     radius * radius / inertia;
+  float forwardDen =
+      denominator(&b, applyAt, forward) + denominator(ground, point, forward) + radius * radius / inertia;
   float sideDen = denominator(&b, applyAt, side) + denominator(ground, point, side);
   float forwardAcc = 0, sideAcc = 0, brakeAcc = 0;
   for (int it = 0; it < kFrictionIterations; ++it) {

@@ -20,15 +20,15 @@ struct WheelFrictionCurve {
 };
 
 struct WheelSettings {
-  Vector3 center{};                 // top of the suspension, in the body's object frame
+  Vector3 center{};  // top of the suspension, in the body's object frame
   float radius = 0.5f;
   float mass = 20.0f;
   float suspensionDistance = 0.3f;  // how far the wheel can drop below center
   float wheelDampingRate = 0.25f;
   // Where the wheel's forces act: this far above the contact point (0: at the contact).
   float forceAppPointDistance = 0.0f;
-  float spring = 35000.0f;          // N per metre of compression
-  float damper = 4500.0f;           // N per m/s of compression speed
+  float spring = 35000.0f;  // N per metre of compression
+  float damper = 4500.0f;   // N per m/s of compression speed
   // Where the suspension rests under the body's weight: 0 fully compressed, 1 fully extended.
   float targetPosition = 0.5f;
   WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};

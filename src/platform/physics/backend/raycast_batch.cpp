@@ -36,8 +36,7 @@ void RaycastBatch::gather(const PhysicsScene& scene, Vector3 boundsMin, Vector3 
       for (const PhysicsCollider* c : h->children) probed = probed || (c && ((mask >> c->layer()) & 1u));
       if (!probed) return true;
       const PhysicsCollider* c = h->children.size() == 1 ? h->children[0] : nullptr;
-      if (h->kind != CollisionHolder::kStatic || !c || c->body() ||
-          c->shape().kind != ColliderShape::Kind::Mesh) {
+      if (h->kind != CollisionHolder::kStatic || !c || c->body() || c->shape().kind != ColliderShape::Kind::Mesh) {
         direct = false;
         return false;
       }
@@ -71,8 +70,8 @@ void RaycastBatch::gather(const PhysicsScene& scene, Vector3 boundsMin, Vector3 
   mode_ = sort.direct ? Mode::Direct : Mode::World;
 }
 
-bool RaycastBatch::cast(const PhysicsScene& scene, Vector3 origin, Vector3 direction, float maxDistance,
-                       uint32_t mask, PhysicsRayHit& hit) const {
+bool RaycastBatch::cast(const PhysicsScene& scene, Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask,
+                        PhysicsRayHit& hit) const {
   const Vector3 dir = direction.normalized();
   if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
   const float length = std::min(maxDistance, 1.0e5f);

@@ -19,13 +19,12 @@ class RaycastBatch {
   // Triangles kept for one step; more than this in reach and every probe is a world ray cast.
   static constexpr int kMaxTriangles = 64;
 
-  void gather(const PhysicsScene& scene, Vector3 boundsMin, Vector3 boundsMax,
-              uint32_t mask);
+  void gather(const PhysicsScene& scene, Vector3 boundsMin, Vector3 boundsMax, uint32_t mask);
   // Forgets what was gathered: later probes are world ray casts until the next gather().
   void clear() { mode_ = Mode::World; }
 
-  bool cast(const PhysicsScene& scene, Vector3 origin, Vector3 direction,
-            float maxDistance, uint32_t mask, PhysicsRayHit& hit) const;
+  bool cast(const PhysicsScene& scene, Vector3 origin, Vector3 direction, float maxDistance, uint32_t mask,
+            PhysicsRayHit& hit) const;
 
   // True when the last gather() found only triangles (or nothing) in reach.
   bool direct() const { return mode_ == Mode::Direct; }
@@ -35,7 +34,7 @@ class RaycastBatch {
   struct Triangle {
     Vector3 a, b, c;
     Vector3 normal;  // (b - a) x (c - a), not normalised
-    float offset;              // normal . a: the plane is normal . p = offset
+    float offset;    // normal . a: the plane is normal . p = offset
     PhysicsCollider* collider;
   };
 

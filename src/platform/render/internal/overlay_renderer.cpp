@@ -72,8 +72,8 @@ void OverlayRenderer::draw(ImDrawList& list, int width, int height) {
     auto [a, b] = rectOf(bannerRect(i));
     list.AddRectFilled(a, b, IM_COL32(20, 20, 20, 235));
     list.AddRect(a, b, kAdYellow, 0, 0, 3);
-    text.draw(list, bold, 26 * scale_, a, b, banners[static_cast<size_t>(i)].caption, TextAnchor::MiddleCenter, kAdYellow,
-              false, false);
+    text.draw(list, bold, 26 * scale_, a, b, banners[static_cast<size_t>(i)].caption, TextAnchor::MiddleCenter,
+              kAdYellow, false, false);
   }
 
   if (const auto* ad = sv->testAds().top()) {
@@ -108,13 +108,13 @@ void OverlayRenderer::draw(ImDrawList& list, int width, int height) {
     float pad = 30 * scale_;
     text.draw(list, bold, 34 * scale_, {a.x + pad, a.y + pad}, {b.x - pad, a.y + pad + 44 * scale_}, d->title,
               TextAnchor::UpperLeft, IM_COL32(20, 20, 20, 255), false, false);
-    text.draw(list, font, 26 * scale_, {a.x + pad, a.y + pad + 60 * scale_}, {b.x - pad, b.y - 110 * scale_}, d->message,
-              TextAnchor::UpperLeft, IM_COL32(50, 50, 50, 255), true, false);
+    text.draw(list, font, 26 * scale_, {a.x + pad, a.y + pad + 60 * scale_}, {b.x - pad, b.y - 110 * scale_},
+              d->message, TextAnchor::UpperLeft, IM_COL32(50, 50, 50, 255), true, false);
     for (auto [r, caption] : {std::pair{dialogOk(), &d->okCaption}, std::pair{dialogCancel(), &d->cancelCaption}}) {
       auto [ba, bb] = rectOf(r);
       list.AddRectFilled(ba, bb, IM_COL32(0, 121, 107, 255), 6);
-      text.draw(list, bold, 28 * scale_, ba, bb, *caption, TextAnchor::MiddleCenter, IM_COL32(255, 255, 255, 255), false,
-                false);
+      text.draw(list, bold, 28 * scale_, ba, bb, *caption, TextAnchor::MiddleCenter, IM_COL32(255, 255, 255, 255),
+                false, false);
     }
   }
 }

@@ -377,12 +377,14 @@ SceneRenderer::SceneRenderer(World& world, GlTextureCache& textures) : world_(wo
   }
   ModelMesh wheel;
   std::string error;
-  if (buildModel(kWheelModel, wheel, error)) wheel_ = upload(wheel.vertices.data(), static_cast<int>(wheel.vertices.size()));
+  if (buildModel(kWheelModel, wheel, error))
+    wheel_ = upload(wheel.vertices.data(), static_cast<int>(wheel.vertices.size()));
   glGenVertexArrays(1, &skyVao_);
 
   glGenTextures(1, &shadowTex_);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+               nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -476,8 +478,7 @@ const SceneRenderer::Mesh* SceneRenderer::model(const std::string& name) {
     if (!in) error = "cannot be read";
     if (error.empty() && buildModel(text.str(), built, error))
       mesh = upload(built.vertices.data(), static_cast<int>(built.vertices.size()));
-    else
-      world_.log().warning("model '" + name + "' (" + path + ") " + error + "; drawn as its primitive");
+    else world_.log().warning("model '" + name + "' (" + path + ") " + error + "; drawn as its primitive");
     it = models_.emplace(name, mesh).first;
   }
   return it->second.count > 0 ? &it->second : nullptr;
@@ -500,8 +501,9 @@ void SceneRenderer::addWheel(const WheelCollider& w) {
   Quaternion rotation;
   w.getWorldPose(position, rotation);
   float d = std::max(w.radius, 0.05f) * 2;
-  Item item{nullptr, &wheel_, Matrix4x4::trs(position, rotation, {d, d, d}), {d, d, d}, kPlain,
-            (position - eye_).sqrMagnitude(), position, d};
+  Item item{nullptr,   &wheel_, Matrix4x4::trs(position, rotation, {d, d, d}),
+            {d, d, d}, kPlain,  (position - eye_).sqrMagnitude(),
+            position,  d};
   opaque_.push_back(item);
 }
 
@@ -525,8 +527,8 @@ void SceneRenderer::gather() {
       Vector3 scale = t.lossyScale();
       Vector3 centre = m.multiplyPoint3x4(mesh->centre);
       float k = std::max(std::fabs(scale.x), std::max(std::fabs(scale.y), std::fabs(scale.z)));
-      Item item{r, mesh, m, scale, materialOf(r->material), (t.position() - eye_).sqrMagnitude(), centre,
-                mesh->radius * k};
+      Item item{
+          r, mesh, m, scale, materialOf(r->material), (t.position() - eye_).sqrMagnitude(), centre, mesh->radius * k};
       if (r->color.a < 1) translucent_.push_back(item);
       else opaque_.push_back(item);
     }

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/core/mesh_renderer.h"
-#include "platform/render/model_mesh.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
+#include "platform/render/model_mesh.h"
 
 namespace platform {
 
@@ -84,9 +84,9 @@ class SceneRenderer {
   World& world_;
   GlTextureCache& textures_;
   unsigned program_ = 0, depthProgram_ = 0, skyProgram_ = 0;
-  int uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1,
-      uAmbient_ = -1, uTextured_ = -1, uTex_ = -1, uLightViewProj_ = -1, uShadow_ = -1, uShadows_ = -1,
-      uEye_ = -1, uFogColor_ = -1, uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1, uHalf_ = -1;
+  int uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
+      uTextured_ = -1, uTex_ = -1, uLightViewProj_ = -1, uShadow_ = -1, uShadows_ = -1, uEye_ = -1, uFogColor_ = -1,
+      uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1, uHalf_ = -1;
   int dModel_ = -1, dViewProj_ = -1;
   int sInvViewProj_ = -1, sEye_ = -1, sHorizon_ = -1, sZenith_ = -1, sSun_ = -1;
   std::array<Mesh, 6> meshes_{};
@@ -98,7 +98,7 @@ class SceneRenderer {
   unsigned mapFbo_ = 0, mapTex_ = 0, mapDepth_ = 0;
   int mapSize_ = 0;
   int drawn_ = 0;
-  std::vector<Item> opaque_;       // kept between frames: their capacity is reused
+  std::vector<Item> opaque_;  // kept between frames: their capacity is reused
   std::vector<Item> translucent_;
   Vector3 eye_;
   Vector3 horizon_{0.75f, 0.85f, 0.95f};

@@ -36,7 +36,8 @@ UiFonts UiFonts::load() {
   std::string bold = findFont("DejaVuSans-Bold.ttf");
   static const ImWchar ranges[] = {0x0020, 0x00FF, 0x2013, 0x2026, 0x2190, 0x2193, 0};
   if (!regular.empty()) fonts.regular = io.Fonts->AddFontFromFileTTF(regular.c_str(), kAtlasSize, nullptr, ranges);
-  if (fonts.regular && !bold.empty()) fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), kAtlasSize, nullptr, ranges);
+  if (fonts.regular && !bold.empty())
+    fonts.bold = io.Fonts->AddFontFromFileTTF(bold.c_str(), kAtlasSize, nullptr, ranges);
   fonts.scalable = fonts.regular != nullptr;
   if (!fonts.regular) fonts.regular = io.Fonts->AddFontDefault();
   if (!fonts.bold) fonts.bold = fonts.regular;

@@ -10,12 +10,12 @@
 #include "platform/render/internal/gl_texture_cache.h"
 #include "platform/render/internal/ui_style.h"
 #include "platform/ui/button.h"
-#include "platform/ui/on_screen_button.h"
-#include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/image.h"
+#include "platform/ui/on_screen_button.h"
+#include "platform/ui/on_screen_joystick.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
@@ -139,8 +139,9 @@ bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image,
     ImVec2 at{r.x, r.y - size * 1.6f}, end{r.z, r.y - 2};
     painter_.draw(list, fonts_.bold, size, at, {(r.x + r.z) * 0.5f - size * 0.4f, end.y}, stick->horizontalAxis,
                   TextAnchor::MiddleRight, toImColor(1, 1, 1, a), false, false);
-    painter_.draw(list, fonts_.bold, size, {(r.x + r.z) * 0.5f - size * 0.4f, at.y}, {(r.x + r.z) * 0.5f + size * 0.4f, end.y},
-                  "/", TextAnchor::MiddleCenter, toImColor(1, 1, 1, a), false, false);
+    painter_.draw(list, fonts_.bold, size, {(r.x + r.z) * 0.5f - size * 0.4f, at.y},
+                  {(r.x + r.z) * 0.5f + size * 0.4f, end.y}, "/", TextAnchor::MiddleCenter, toImColor(1, 1, 1, a),
+                  false, false);
     painter_.draw(list, fonts_.bold, size, {(r.x + r.z) * 0.5f + size * 0.4f, at.y}, end, stick->verticalAxis,
                   TextAnchor::MiddleLeft, toImColor(1, 1, 1, a), false, false);
     return true;
@@ -176,7 +177,8 @@ bool UiRenderer::drawStyled(ImDrawList& list, GameObject& g, const Image& image,
   }
   float w = r.z - r.x, h = r.w - r.y;
   const Color& c = image.color;
-  bool darkPanel = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.25f && w > 300 * screen_.scale && h > 150 * screen_.scale;
+  bool darkPanel =
+      0.299f * c.r + 0.587f * c.g + 0.114f * c.b < 0.25f && w > 300 * screen_.scale && h > 150 * screen_.scale;
   if (!nearlyWhite(c) && !darkPanel) return false;
   paintPanel(list, r, a, w * h < 420.0f * 160.0f * screen_.scale * screen_.scale);
   return true;
@@ -215,8 +217,8 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
         ImU32 col = tinted(raw->color, alpha, dimmed);
         if (tex) {
           const Rect& uv = raw->uvRect;
-          list.AddImage(textureId(tex), {r.x, r.y}, {r.z, r.w}, {uv.x, 1 - (uv.y + uv.height)}, {uv.x + uv.width, 1 - uv.y},
-                        col);
+          list.AddImage(textureId(tex), {r.x, r.y}, {r.z, r.w}, {uv.x, 1 - (uv.y + uv.height)},
+                        {uv.x + uv.width, 1 - uv.y}, col);
         } else {
           list.AddRectFilled({r.x, r.y}, {r.z, r.w}, col);
         }
@@ -238,7 +240,8 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
       } else if (auto* slider = dynamic_cast<Slider*>(comp); slider && !hasChildGraphics(g)) {
         float mid = (r.y + r.w) * 0.5f, half = std::max(3.0f, (r.w - r.y) * 0.2f);
         float at = r.x + (r.z - r.x) * slider->normalizedValue();
-        list.AddRectFilled({r.x, mid - half}, {r.z, mid + half}, tinted({0.25f, 0.25f, 0.25f, 0.9f}, alpha, dimmed), half);
+        list.AddRectFilled({r.x, mid - half}, {r.z, mid + half}, tinted({0.25f, 0.25f, 0.25f, 0.9f}, alpha, dimmed),
+                           half);
         list.AddRectFilled({r.x, mid - half}, {at, mid + half}, tinted({0.3f, 0.7f, 1.0f, 1}, alpha, dimmed), half);
         list.AddCircleFilled({at, mid}, half * 2.0f, tinted(Color::white(), alpha, dimmed));
       } else if (auto* dropdown = dynamic_cast<Dropdown*>(comp); dropdown && !hasChildGraphics(g)) {
@@ -293,12 +296,24 @@ void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32
       if (horizontal) {
         float cut = fromEnd ? r.z - (r.z - r.x) * f : r.x + (r.z - r.x) * f;
         float ucut = fromEnd ? uv1.x - (uv1.x - uv0.x) * f : uv0.x + (uv1.x - uv0.x) * f;
-        if (fromEnd) { r.x = cut; uv0.x = ucut; } else { r.z = cut; uv1.x = ucut; }
+        if (fromEnd) {
+          r.x = cut;
+          uv0.x = ucut;
+        } else {
+          r.z = cut;
+          uv1.x = ucut;
+        }
       } else {
         // Screen y grows downwards: the bottom origin keeps the lower part.
         float cut = fromEnd ? r.y + (r.w - r.y) * f : r.w - (r.w - r.y) * f;
         float vcut = fromEnd ? uv0.y + (uv1.y - uv0.y) * f : uv1.y - (uv1.y - uv0.y) * f;
-        if (fromEnd) { r.w = cut; uv1.y = vcut; } else { r.y = cut; uv0.y = vcut; }
+        if (fromEnd) {
+          r.w = cut;
+          uv1.y = vcut;
+        } else {
+          r.y = cut;
+          uv0.y = vcut;
+        }
       }
     } else {
       // Radial fills: a fan from the centre, starting at the origin side (bottom, right, top, left).
@@ -314,7 +329,8 @@ void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32
       ImVec2 prev = edgePoint(r, start);
       for (int i = 1; i <= segments; ++i) {
         ImVec2 next = edgePoint(r, start + sweep * static_cast<float>(i) / segments);
-        if (tex) list.AddImageQuad(textureId(tex), c, prev, next, next, uvAt(c), uvAt(prev), uvAt(next), uvAt(next), color);
+        if (tex)
+          list.AddImageQuad(textureId(tex), c, prev, next, next, uvAt(c), uvAt(prev), uvAt(next), uvAt(next), color);
         else list.AddTriangleFilled(c, prev, next, color);
         prev = next;
       }
@@ -326,8 +342,9 @@ void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32
 }
 
 void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold, bool centred) {
-  ImFont* font = bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic ? fonts_.bold
-                                                                                                          : fonts_.regular;
+  ImFont* font = bold || text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic
+                     ? fonts_.bold
+                     : fonts_.regular;
   painter_.draw(list, font, static_cast<float>(text.fontSize) * screen_.scale, {r.x, r.y}, {r.z, r.w}, text.text,
                 centred ? TextAnchor::MiddleCenter : text.alignment, color, true, text.richText);
 }
@@ -342,8 +359,8 @@ void UiRenderer::drawImmediate(ImDrawList& list) {
     ImU32 textColor = toImColor(tc.r, tc.g, tc.b, tc.a);
     switch (item.kind) {
       case GuiItemKind::Label:
-        painter_.draw(list, fonts_.regular, size, a, b, item.text, item.style.alignment, textColor,
-                      item.style.wordWrap, true);
+        painter_.draw(list, fonts_.regular, size, a, b, item.text, item.style.alignment, textColor, item.style.wordWrap,
+                      true);
         break;
       case GuiItemKind::Button:
         paintButton(list, {a.x, a.y, b.x, b.y}, buttonRole(item.text), 1.0f, false);

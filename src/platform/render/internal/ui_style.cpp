@@ -51,16 +51,17 @@ float radiusFor(ImVec4 r) { return std::min(18.0f, std::min(r.z - r.x, r.w - r.y
 }  // namespace
 
 ButtonRole buttonRole(std::string_view c) {
-  static const char* const go[] = {"GO", "START", "PLAY", "FLY", "NEXT", "OK", "YES", "RESUME", "CLAIM", "OPEN",
-                                   "ENTER TRUCK", "ACCEPT", "CONTINUE", "GAS"};
+  static const char* const go[] = {"GO",     "START", "PLAY", "FLY",         "NEXT",   "OK",       "YES",
+                                   "RESUME", "CLAIM", "OPEN", "ENTER TRUCK", "ACCEPT", "CONTINUE", "GAS"};
   static const char* const stop[] = {"BRAKE", "EXIT", "NO", "QUIT", "CANCEL", "REVERSE", "FRONT BRAKE", "REAR BRAKE"};
-  static const char* const action[] = {"RESET", "RESTART", "UNFOLD", "SKIP", "G", "VIEW", "CAMERA", "TRUCK VIEW",
-                                       "BOOST", "ENGINE", "GEAR"};
-  static const char* const promo[] = {"RATE", "RATE NOW", "MORE APPS", "MORE GAMES", "WATCH VIDEO", "DAILY REWARD",
-                                      "FEEDBACK", "MORE MISSIONS"};
+  static const char* const action[] = {"RESET",  "RESTART",    "UNFOLD", "SKIP",   "G",   "VIEW",
+                                       "CAMERA", "TRUCK VIEW", "BOOST",  "ENGINE", "GEAR"};
+  static const char* const promo[] = {"RATE",        "RATE NOW",     "MORE APPS", "MORE GAMES",
+                                      "WATCH VIDEO", "DAILY REWARD", "FEEDBACK",  "MORE MISSIONS"};
   if (any(c, go)) return ButtonRole::Go;
   if (any(c, stop)) return ButtonRole::Stop;
-  if (any(c, action) || startsWith(c, "FLOOR") || startsWith(c, "ENGINE") || startsWith(c, "GEAR")) return ButtonRole::Action;
+  if (any(c, action) || startsWith(c, "FLOOR") || startsWith(c, "ENGINE") || startsWith(c, "GEAR"))
+    return ButtonRole::Action;
   if (any(c, promo)) return ButtonRole::Promo;
   return ButtonRole::Neutral;
 }
@@ -77,11 +78,19 @@ const char* controlCaption(std::string_view n) {
     const char* key;
     const char* caption;
   };
-  static const Name names[] = {
-      {"EngineStart", "ENGINE (E)"}, {"Gear", "GEAR (G)"}, {"Brake", "BRAKE (B)"}, {"Gas", "GAS"},
-      {"BackGas", "REVERSE"}, {"FrontBrake", "FRONT BRAKE"}, {"BackBrake", "REAR BRAKE"},
-      {"LeftSteering", "LEFT"}, {"RightSteering", "RIGHT"}, {"ForceAccelerate", "BOOST"},
-      {"Accelerate", "GO"}, {"Speedup", "BOOST"}, {"Fire1", "FIRE"}};
+  static const Name names[] = {{"EngineStart", "ENGINE (E)"},
+                               {"Gear", "GEAR (G)"},
+                               {"Brake", "BRAKE (B)"},
+                               {"Gas", "GAS"},
+                               {"BackGas", "REVERSE"},
+                               {"FrontBrake", "FRONT BRAKE"},
+                               {"BackBrake", "REAR BRAKE"},
+                               {"LeftSteering", "LEFT"},
+                               {"RightSteering", "RIGHT"},
+                               {"ForceAccelerate", "BOOST"},
+                               {"Accelerate", "GO"},
+                               {"Speedup", "BOOST"},
+                               {"Fire1", "FIRE"}};
   for (const Name& x : names)
     if (n == x.key) return x.caption;
   return nullptr;
@@ -98,7 +107,7 @@ void paintButtonIn(ImDrawList& list, ImVec4 r, float red, float green, float blu
   float sink = pressed ? 2.0f : 0.0f;
   ImVec2 a{r.x, r.y + sink}, b{r.z, r.w};
   list.AddRectFilled({r.x + 1, r.y + 4}, {r.z + 1, r.w + 4}, rgba(0, 0, 0, 0.28f * alpha), rad);  // drop shadow
-  list.AddRectFilled(a, b, rgba(p.r * 0.62f, p.g * 0.62f, p.b * 0.62f, alpha), rad);               // rim
+  list.AddRectFilled(a, b, rgba(p.r * 0.62f, p.g * 0.62f, p.b * 0.62f, alpha), rad);              // rim
   list.AddRectFilled({a.x, a.y}, {b.x, b.y - 4 + sink}, rgba(p.r, p.g, p.b, alpha), rad);
   float mid = a.y + (b.y - a.y) * 0.48f;
   list.AddRectFilled({a.x + 3, a.y + 2}, {b.x - 3, mid}, rgba(1, 1, 1, 0.16f * alpha), rad * 0.8f,

@@ -63,12 +63,9 @@ void applyAdSettings(const Context& cx, const json& obj, const std::vector<std::
       if (!v.is_object()) cx.fail(at, "expected an object");
       for (auto& [rk, rv] : v.items()) {
         auto rat = join(at, rk);
-        if (rk == "amount")
-          out.rewardAmount = number(cx, rv, rat, 0.0, 1e9, "a number from 0");
-        else if (rk == "currency")
-          out.rewardCurrency = text(cx, rv, rat);
-        else
-          cx.fail(rat, "unknown key (expected amount or currency)");
+        if (rk == "amount") out.rewardAmount = number(cx, rv, rat, 0.0, 1e9, "a number from 0");
+        else if (rk == "currency") out.rewardCurrency = text(cx, rv, rat);
+        else cx.fail(rat, "unknown key (expected amount or currency)");
       }
     } else {
       cx.fail(at, "unknown key (expected fill, latency, error, seed, duration or reward)");
@@ -107,9 +104,9 @@ SandboxAdConfig SandboxAdConfig::parse(std::string_view text, std::string_view s
     int line = JsonLineMap::lineAtOffset(text, e.byte > 0 ? e.byte - 1 : 0);
     std::string what = e.what();
     auto cut = what.find("syntax error");
-    throw SandboxAdConfigError(std::string(source) + ":" + std::to_string(line) + ": " +
-                                   (cut == std::string::npos ? what : what.substr(cut)),
-                               "", line);
+    throw SandboxAdConfigError(
+        std::string(source) + ":" + std::to_string(line) + ": " + (cut == std::string::npos ? what : what.substr(cut)),
+        "", line);
   }
   SandboxAdConfig config;
   config.apply(value, source, text);
@@ -156,7 +153,8 @@ void SandboxAdConfig::apply(const json& value, std::string_view source, std::str
         auto slot = kind ? it->second.kinds.find(*kind) : it->second.kinds.end();
         if (slot == it->second.kinds.end()) {
           std::string offered;
-          for (auto& [k, s] : it->second.kinds) offered += std::string(offered.empty() ? "" : ", ") + std::string(adKindName(k));
+          for (auto& [k, s] : it->second.kinds)
+            offered += std::string(offered.empty() ? "" : ", ") + std::string(adKindName(k));
           cx.fail(at, "not a kind of ad this network serves (expected manual, " + offered + ")");
         }
         applyAdSettings(cx, mv, at, slot->second);

@@ -21,11 +21,11 @@
 namespace platform {
 
 struct SandboxAdSettings {
-  double fill = 1.0;          // chance that a load is filled, 0..1
-  double latency = 0.5;       // real seconds from a load request to its outcome
+  double fill = 1.0;     // chance that a load is filled, 0..1
+  double latency = 0.5;  // real seconds from a load request to its outcome
   std::string error = "No fill";
   uint64_t seed = 1;
-  double duration = 5.0;      // real seconds a shown ad runs before it counts as watched to the end
+  double duration = 5.0;  // real seconds a shown ad runs before it counts as watched to the end
   double rewardAmount = 10;
   std::string rewardCurrency = "coins";
 };

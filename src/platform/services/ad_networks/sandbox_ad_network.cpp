@@ -164,10 +164,8 @@ void SandboxAdNetwork::finish(AdId id, bool filled, const std::string& error) {
   if (!filled && ad.kind == AdKind::Banner) overlay_->setBannerVisible(ad.banner, false);
   Listener* l = ad.listener;
   if (!l) return;
-  if (filled)
-    l->adLoaded();
-  else
-    l->adFailed(error);
+  if (filled) l->adLoaded();
+  else l->adFailed(error);
 }
 
 const SandboxAdSettings& SandboxAdNetwork::settings(AdKind kind) const {

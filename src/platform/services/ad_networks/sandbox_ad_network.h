@@ -100,7 +100,7 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
     bool loading = false;
     double remaining = 0;
     uint64_t serial = 0;
-    TestAdOverlay::Id shown = 0;   // full-screen ad on screen
+    TestAdOverlay::Id shown = 0;  // full-screen ad on screen
     bool openPending = false;
     TestAdOverlay::Id banner = 0;  // banner slot in the overlay
   };

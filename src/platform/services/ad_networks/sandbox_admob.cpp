@@ -45,7 +45,7 @@ std::string placementText(AdMobSdk::AdPosition p) {
 class MobBannerView final : public AdMobSdk::BannerView, SandboxAdNetwork::Listener {
  public:
   MobBannerView(std::shared_ptr<SandboxAdNetwork> net, const std::string& unit, AdMobSdk::AdSize size,
-             AdMobSdk::AdPosition position)
+                AdMobSdk::AdPosition position)
       : ad_(std::move(net), AdKind::Banner, unit, this), size_(size), position_(position) {
     // Sizes in units of 2 reference pixels: 320x50, the full width x 50, and 300x250.
     switch (size) {
@@ -89,7 +89,8 @@ class MobRewardBasedVideo final : public AdMobSdk::RewardBasedVideo, SandboxAdNe
  public:
   explicit MobRewardBasedVideo(std::shared_ptr<SandboxAdNetwork> net) : net_(std::move(net)) {}
   void loadAd(const std::string& unit) override {
-    if (!ad_ || ad_->adUnit() != unit) ad_.emplace(net_, AdKind::Rewarded, unit, static_cast<SandboxAdNetwork::Listener*>(this));
+    if (!ad_ || ad_->adUnit() != unit)
+      ad_.emplace(net_, AdKind::Rewarded, unit, static_cast<SandboxAdNetwork::Listener*>(this));
     ad_->load();
   }
   bool isLoaded() const override { return ad_ && ad_->isLoaded(); }

@@ -13,8 +13,7 @@ class SandboxAdMob final : public AdMobSdk {
   ~SandboxAdMob() override;
 
   std::unique_ptr<Interstitial> createInterstitial(const std::string& adUnitId) override;
-  std::unique_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size,
-                                               AdPosition position) override;
+  std::unique_ptr<BannerView> createBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
   RewardBasedVideo& rewardBasedVideo() override;
 
   SandboxAdNetwork& network() { return *network_; }

@@ -69,10 +69,8 @@ void SandboxAppLovin::showAd(Position horizontal, Position vertical) {
   };
   bannerPlacement_ = std::string(name(vertical)) + "-" + name(horizontal);
   bannerWanted_ = true;
-  if (banner_.ad().isLoaded())
-    banner_.ad().show(bannerPlacement_);
-  else
-    banner_.ad().load();
+  if (banner_.ad().isLoaded()) banner_.ad().show(bannerPlacement_);
+  else banner_.ad().load();
 }
 
 void SandboxAppLovin::hideAd() {

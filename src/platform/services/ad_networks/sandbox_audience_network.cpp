@@ -52,9 +52,10 @@ class FanAdView final : public SandboxFanAd<AudienceNetworkSdk::AdView> {
     char text[40];
     std::snprintf(text, sizeof text, "y=%g", y);
     bool shown = ad_.show(text);
-    if (shown) ad_.network().post([this, id = ad_.id(), net = &ad_.network()] {
-      if (net->exists(id)) fire(onImpression);
-    });
+    if (shown)
+      ad_.network().post([this, id = ad_.id(), net = &ad_.network()] {
+        if (net->exists(id)) fire(onImpression);
+      });
     return shown;
   }
 

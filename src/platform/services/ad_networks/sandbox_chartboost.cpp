@@ -32,8 +32,12 @@ const SandboxAdSlot* SandboxChartboost::find(AdKind kind, const std::string& loc
   return it == slots_.end() ? nullptr : it->second.get();
 }
 
-void SandboxChartboost::cacheInterstitial(const std::string& location) { slot(AdKind::Interstitial, location).ensureLoaded(); }
-void SandboxChartboost::cacheRewardedVideo(const std::string& location) { slot(AdKind::Rewarded, location).ensureLoaded(); }
+void SandboxChartboost::cacheInterstitial(const std::string& location) {
+  slot(AdKind::Interstitial, location).ensureLoaded();
+}
+void SandboxChartboost::cacheRewardedVideo(const std::string& location) {
+  slot(AdKind::Rewarded, location).ensureLoaded();
+}
 
 bool SandboxChartboost::hasInterstitial(const std::string& location) const {
   auto* s = find(AdKind::Interstitial, location);

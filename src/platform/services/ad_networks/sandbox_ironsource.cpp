@@ -17,9 +17,7 @@ void SandboxIronSource::init(const std::string& appKey) {
   rewarded_.ensureLoaded();
 }
 
-void SandboxIronSource::loadInterstitial() {
-  interstitial_.ensureLoaded();
-}
+void SandboxIronSource::loadInterstitial() { interstitial_.ensureLoaded(); }
 
 void SandboxIronSource::showInterstitial() { interstitial_.ad().show(); }
 void SandboxIronSource::showRewardedVideo() { rewarded_.ad().show(); }

@@ -6,9 +6,8 @@ SandboxStartApp::SandboxStartApp(std::shared_ptr<SandboxAdNetwork> network)
     : network_(network), splash_(network, AdKind::Splash, "splash") {
   for (AdMode m : {AdMode::FullPage, AdMode::RewardedVideo}) {
     auto& md = mode(m);
-    md.slot = std::make_unique<SandboxAdSlot>(
-        network_, m == AdMode::FullPage ? AdKind::Interstitial : AdKind::Rewarded,
-        m == AdMode::FullPage ? "fullpage" : "rewarded");
+    md.slot = std::make_unique<SandboxAdSlot>(network_, m == AdMode::FullPage ? AdKind::Interstitial : AdKind::Rewarded,
+                                              m == AdMode::FullPage ? "fullpage" : "rewarded");
     md.slot->loaded = [this, m] {
       lastReceived_ = m;
       if (auto l = mode(m).listener) l->onReceiveAd();

@@ -17,7 +17,7 @@ struct AnalyticsRecord {
   std::string call;  // "logAppEvent", "logEvent", "activateApp", "init", "startSession", ...
   std::string name;  // the event name, where the call has one
   std::optional<double> value;
-  double time = 0;   // real seconds since the run started
+  double time = 0;  // real seconds since the run started
 };
 
 class AnalyticsRecorder {

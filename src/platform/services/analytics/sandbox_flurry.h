@@ -16,7 +16,9 @@ class SandboxFlurry final : public Flurry {
     ++sessions_;
     recorder_.record({"flurry", "startSession", "", std::nullopt});
   }
-  void logEvent(std::string_view name) override { recorder_.record({"flurry", "logEvent", std::string(name), std::nullopt}); }
+  void logEvent(std::string_view name) override {
+    recorder_.record({"flurry", "logEvent", std::string(name), std::nullopt});
+  }
 
   const std::string& sessionKey() const { return sessionKey_; }
   int sessions() const { return sessions_; }

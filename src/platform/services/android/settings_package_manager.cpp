@@ -11,8 +11,7 @@ SettingsPackageManager::SettingsPackageManager(const nlohmann::json& settings, s
   }
   for (size_t i = 0; i < it->size(); ++i) {
     const auto& v = (*it)[i];
-    if (v.is_string() && !v.get<std::string>().empty())
-      installed_.insert(v.get<std::string>());
+    if (v.is_string() && !v.get<std::string>().empty()) installed_.insert(v.get<std::string>());
     else if (problems)
       *problems += "settings: installedPackages[" + std::to_string(i) + "]: expected a package id text\n";
   }

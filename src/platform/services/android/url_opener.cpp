@@ -35,7 +35,8 @@ std::string UrlOpener::checkUrl(std::string_view url) {
     return {};
   }
   if (startsWith(url, "market://")) {
-    for (std::string_view named : {std::string_view("market://details?id="), std::string_view("market://search?q=pub:")})
+    for (std::string_view named :
+         {std::string_view("market://details?id="), std::string_view("market://search?q=pub:")})
       if (startsWith(url, named) && url.size() == named.size()) return "store link names no app or developer";
     return {};
   }

@@ -21,8 +21,8 @@ struct CollisionHolder {
   PhysicsScene* scene = nullptr;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody for kBody
-  std::vector<PhysicsCollider*> children;      // by child index
-  PhysicsBody* body = nullptr;                 // the body it belongs to or follows
+  std::vector<PhysicsCollider*> children;     // by child index
+  PhysicsBody* body = nullptr;                // the body it belongs to or follows
   bool inWorld = false;
 
   PhysicsCollider* childAt(int index) const {
@@ -41,7 +41,7 @@ struct PhysicsRayHit;
 // Volume of a collider's shape (m^3), for sharing a body's mass among its colliders.
 float colliderVolume(const PhysicsCollider& c);
 // The nearest solid collider along a ray, skipping `own` and every trigger.
-bool wheelRaycast(const PhysicsScene& scene, const btCollisionObject* own, Vector3 origin, Vector3 dir,
-                  float length, uint32_t mask, PhysicsRayHit& hit);
+bool wheelRaycast(const PhysicsScene& scene, const btCollisionObject* own, Vector3 origin, Vector3 dir, float length,
+                  uint32_t mask, PhysicsRayHit& hit);
 
 }  // namespace platform
