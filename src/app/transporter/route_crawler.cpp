@@ -275,24 +275,31 @@ class Crawler {
     }
   }
 
+  bool withAdLayer(World& world) const {
+    return options_.adManager && std::filesystem::exists(world.assetPath("prefabs/ad_manager.prefab.json"));
+  }
+
   Reached replay(const Route& route) {
     Reached r;
     ++result_.presses;
     platform::WorldOptions o;
     o.assetsDir = options_.assetsDir;
+    o.settings["network"] = "none";  // the walk is the same whatever listens on this machine
     auto world = std::make_unique<World>(std::move(o));
     auto errors = std::make_unique<ErrorLines>();
     ErrorLines* seen = errors.get();
     world->log().addSink(std::move(errors));
     ScenarioHooks::installWorld(*world);
     for (auto& [key, value] : options_.prefs.items()) world->prefs().setInt(key, value.get<int>());
+    if (withAdLayer(*world) &&
+        std::filesystem::exists(world->assetPath("StreamingAssets/" + options_.gameId + "UserDetails.xml")))
+      readPackedLocalDocument(*world, options_.gameId);
     if (!world->loadSceneNow(options_.startScene)) {
       result_.problems.push_back("the start scene '" + options_.startScene + "' cannot be loaded" +
                                  (seen->lines.empty() ? std::string() : ": " + seen->lines.back()));
       return r;
     }
-    if (options_.adManager && std::filesystem::exists(world->assetPath("prefabs/ad_manager.prefab.json")))
-      makeAdManager(*world);
+    if (withAdLayer(*world)) makeAdManager(*world);
     settle(*world);
     for (size_t i = 0; i < route.size(); ++i) {
       std::string before = visibleState(*world);

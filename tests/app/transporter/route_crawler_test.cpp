@@ -142,7 +142,8 @@ TEST_F(RouteCrawlerTest, ADeadEndPlantedInTheGameIsFound) {
   std::ofstream(screen) << scene.dump(1);
   ASSERT_EQ(crawl((dir / "assets").string(), (source / "tests/scenarios").string()), 1) << out;
   EXPECT_NE(out.find("no way onward or back from screen"), std::string::npos) << out;
-  EXPECT_NE(out.find("(main menu > Canvas/VehicleLevels)"), std::string::npos) << out;
+  // The shipped configuration's offers come first on the main menu; the route ends at the screen.
+  EXPECT_NE(out.find("> Canvas/VehicleLevels)"), std::string::npos) << out;
 }
 
 }  // namespace
