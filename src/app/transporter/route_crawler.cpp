@@ -89,7 +89,17 @@ std::vector<std::string> pressableButtons(World& world) {
   return out;
 }
 
-// A screen: the scene and the panels its canvases show.
+// The caption a button shows: the texts drawn on it, in order.
+std::string captionOf(GameObject& button) {
+  std::string caption;
+  for (auto* text : button.getComponentsInChildren<platform::Text>())
+    if (text->enabled() && !text->text.empty()) caption += (caption.empty() ? "" : " ") + text->text;
+  return caption;
+}
+
+// A screen: the scene, the panels its canvases show and the buttons that can be pressed with
+// their captions, so that two pages of one scene with other captions or other unlocked buttons
+// are two screens.
 std::string screenKey(World& world) {
   std::string key = world.activeScene() ? world.activeScene()->name() : "(no scene)";
   std::vector<std::string> panels;
@@ -98,6 +108,14 @@ std::string screenKey(World& world) {
   });
   key += " [";
   for (size_t i = 0; i < panels.size(); ++i) key += (i ? ", " : "") + panels[i];
+  key += "] pressable [";
+  bool first = true;
+  world.forEachObject([&](GameObject& g) {
+    if (!pressable(world, g)) return;
+    const std::string caption = captionOf(g);
+    key += (first ? "" : ", ") + g.name() + (caption.empty() ? "" : " '" + caption + "'");
+    first = false;
+  });
   return key + "]";
 }
 
