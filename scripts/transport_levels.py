@@ -83,8 +83,10 @@ def transporter(level):
         lifts.append({"name": "Lift%d" % l, "position": [x, 0, 0],
                       "children": [{"name": "Platform", "position": [0, 0.05, 0], "scale": [4, 0.1, 6]}]})
         parks.append(box("LiftPark%d" % l, [x, 1, 0], [4, 2, 3], True, [{"type": "ParkingPoint"}]))
-        fronts.append(box("LiftFront%d" % l, [x, 1, -3.2], scale=[4, 2, 0.2]))
-        backs.append(box("LiftBack%d" % l, [x, 1, 3.2], scale=[4, 2, 0.2]))
+        # The gates that hold a car on its lift: the back one on the side the car drives in from
+        # (open while it comes), the front one towards the decks (open once the lift is up).
+        fronts.append(box("LiftFront%d" % l, [x, 1, 3.2], [1, 1, 1], scale=[4, 2, 0.2]))
+        backs.append(box("LiftBack%d" % l, [x, 1, -3.2], [1, 1, 1], scale=[4, 2, 0.2]))
         y = FLOOR_Y[RIGHT_FLOOR[l]]
         decks.append(box("Deck%d" % l, [x, y - 0.5, 16], [5, 1, 28], scale=None))
         for f, name in enumerate(FLOORS):
@@ -218,13 +220,32 @@ def drive_until(field, equals, within=12):
             {"axis": {"Vertical": 0}}]
 
 
+# The player's view: the car within this many metres of the shown camera, in its picture.
+IN_VIEW = 45
+
+
+def in_view(path):
+    return {"expect_on_screen": {"object": path, "max_distance": IN_VIEW}}
+
+
+def watched(total, moments, paths):
+    """Waits `total` seconds, checking at each of `moments` (seconds from the start) that every
+    object of `paths` is on screen."""
+    steps, at = [], 0.0
+    for m in moments:
+        steps += [{"seconds": round(m - at, 3)}] + [in_view(p) for p in paths]
+        at = m
+    return steps + [{"seconds": round(total - at, 3)}]
+
+
 def scenario(level):
     first_car = FIRST_CAR[(level - 1) % 5]
     first_lift = FIRST_LIFT[(level - 1) % 5]
+    # The camera stays on the first car's place while the trailer unfolds.
     steps = [{"frames": 1},
              {"click": "Canvas/MissionDialog/Start"},
-             {"click": "Canvas/Transport/AnimButton"},
-             {"seconds": 18.2},
+             {"click": "Canvas/Transport/AnimButton"}] + watched(
+                 18.2, (1, 5, 10, 17.9), ["Transporter/Cars/Car%d" % first_car]) + [
              {"expect_active": "Transporter/Cars/Car%d" % first_car}]
     car, lift = first_car, first_lift
     cars = 1 if level in TRUCK_LEVELS else 2
@@ -232,9 +253,11 @@ def scenario(level):
         f = RIGHT_FLOOR[lift]
         steps += drive_until("liftempty", False)
         steps += [{"expect_active": "Canvas/Transport/Floor2"},
-                  {"click": "Canvas/Transport/Floor%d" % (f + 2)},
-                  {"seconds": FLOOR_WAIT[f] + 0.2},
-                  {"expect_log": "aplicationnnnnn"},
+                  {"click": "Canvas/Transport/Floor%d" % (f + 2)}]
+        # The camera follows the lift with the car while it rises.
+        steps += watched(FLOOR_WAIT[f] + 0.2, (1, 5, FLOOR_WAIT[f] - 0.5),
+                         ["Transporter/Cars/Car%d" % car, "Transporter/Lifts/Lift%d" % lift])
+        steps += [{"expect_log": "aplicationnnnnn"},
                   {"expect_active": "Transporter/DeckPoints/DeckPoint%d" % car}]
         steps += drive_until("liftempty", True)
         if n < cars - 1 or level in TRUCK_LEVELS:
