@@ -21,6 +21,7 @@
 #include "platform/render/internal/sdl_keys.h"
 #include "platform/render/internal/ui_renderer.h"
 #include "platform/render/internal/ui_style.h"
+#include "platform/render/internal/window_event.h"
 #include "platform/render/sound_output.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/selectable.h"
@@ -28,12 +29,23 @@
 
 namespace platform {
 
+struct NativeWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+};
+
+struct MinimapCanvas {
+  ImDrawList& list;
+  ImVec4 rect;  // x0, y0, x1, y1
+};
+
 void FrontEndHook::afterGui() {
   if (!frontEnd || !drawing) return;
   frontEnd->draw();
 }
 
-WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
+WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
+    : world_(world), options_(std::move(options)), native_(std::make_unique<NativeWindow>()) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -44,23 +56,23 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
-  if (!window_) {
+  native_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options_.width, options_.height, flags);
+  if (!native_->window) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot open a window: " + why);
   }
-  gl_ = SDL_GL_CreateContext(window_);
-  if (!gl_) {
+  native_->gl = SDL_GL_CreateContext(native_->window);
+  if (!native_->gl) {
     std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
+    SDL_DestroyWindow(native_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot create an OpenGL 3.3 core context: " + why);
   }
-  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_MakeCurrent(native_->window, native_->gl);
   SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
-  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
   world_.system<Screen>().setResolution(width_, height_);
 
   IMGUI_CHECKVERSION();
@@ -76,8 +88,10 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
-  ui_->setMinimapPainter(
-      [this](ImDrawList& list, const MinimapController& map, ImVec4 r) { drawMinimap(list, map, r); });
+  ui_->setMinimapPainter([this](ImDrawList& list, const MinimapController& map, ImVec4 r) {
+    MinimapCanvas canvas{list, r};
+    drawMinimap(canvas, map);
+  });
   if (options_.sound) {
     sound_ = std::make_unique<SoundOutput>(world_.log());
     audio_ = std::make_unique<AudioBridge>(world_, *sound_);
@@ -101,8 +115,8 @@ WindowFrontEnd::~WindowFrontEnd() {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
   }
-  SDL_GL_DeleteContext(gl_);
-  SDL_DestroyWindow(window_);
+  SDL_GL_DeleteContext(native_->gl);
+  SDL_DestroyWindow(native_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -118,7 +132,7 @@ bool WindowFrontEnd::pumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    handleEvent(e);
+    handleEvent(WindowEvent{e});
   }
   Input& input = world_.system<Input>();
   input.setVirtualAxis("Mouse X", mouseDx_ * 0.1f);
@@ -141,12 +155,13 @@ int WindowFrontEnd::fingerSlot(long long sdlFinger, bool create) {
   return -1;
 }
 
-void WindowFrontEnd::handleEvent(const SDL_Event& e) {
+void WindowFrontEnd::handleEvent(const WindowEvent& event) {
+  const SDL_Event& e = event.sdl;
   Input& input = world_.system<Input>();
   switch (e.type) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+        SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
         world_.system<Screen>().setResolution(width_, height_);
       }
       break;
@@ -245,7 +260,7 @@ void WindowFrontEnd::draw() {
   // The game asked for a screen that never dims: no screen saver, no display sleep.
   if (world_.system<Screen>().sleepTimeout() == Screen::kNeverSleep && SDL_IsScreenSaverEnabled())
     SDL_DisableScreenSaver();
-  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_MakeCurrent(native_->window, native_->gl);
   if (audio_) audio_->update();
   scene_->render(width_, height_);
 
@@ -268,7 +283,9 @@ void WindowFrontEnd::draw() {
                                           : "window: frames are slow; shadows off to keep the frame rate");
 }
 
-void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {
+void WindowFrontEnd::drawMinimap(MinimapCanvas& canvas, const MinimapController& map) {
+  ImDrawList& list = canvas.list;
+  const ImVec4 r = canvas.rect;
   paintPanel(list, r, 1.0f, true);
   // The map follows its target, or, before the level gives it one, the camera.
   const GameObject* target = map.target.get();
@@ -304,7 +321,7 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
   list.AddText(ui_->fonts().bold, 15.0f, {r.x + 10, r.y + 6}, IM_COL32(255, 255, 255, 230), "N");
 }
 
-void WindowFrontEnd::present() { SDL_GL_SwapWindow(window_); }
+void WindowFrontEnd::present() { SDL_GL_SwapWindow(native_->window); }
 
 Texture WindowFrontEnd::readPixels() const {
   Texture t(width_, height_);

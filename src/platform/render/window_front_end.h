@@ -12,11 +12,6 @@
 #include "platform/math/vector2.h"
 #include "platform/media/texture.h"
 
-struct SDL_Window;
-union SDL_Event;
-struct ImDrawList;
-struct ImVec4;
-
 namespace platform {
 
 class World;
@@ -28,6 +23,9 @@ class SoundOutput;
 class AudioBridge;
 class WindowFrontEnd;
 class MinimapController;
+struct NativeWindow;   // the SDL window and its GL context
+struct WindowEvent;    // an SDL event (internal/window_event.h)
+struct MinimapCanvas;  // where the minimap is drawn
 
 struct WindowOptions {
   int width = 1280;
@@ -66,7 +64,8 @@ class WindowFrontEnd {
   // Turns pending window events into input, including the "Mouse X", "Mouse Y" and
   // "Mouse ScrollWheel" axes (0.1 per pixel or notch); false once the window was closed.
   bool pumpEvents();
-  void handleEvent(const SDL_Event& event);
+  // What pumpEvents does with one event (the render module's tests play events through it).
+  void handleEvent(const WindowEvent& event);
   // Draws the current state of the world into the back buffer.
   void draw();
   // Shows the back buffer.
@@ -88,12 +87,11 @@ class WindowFrontEnd {
   Vector2 toScreen(Vector2 topLeft) const { return {topLeft.x, static_cast<float>(height_) - topLeft.y}; }
   int fingerSlot(long long sdlFinger, bool create);
   // The level seen from above around the minimap's target, with the player's arrow.
-  void drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r);
+  void drawMinimap(MinimapCanvas& canvas, const MinimapController& map);
 
   World& world_;
   WindowOptions options_;
-  SDL_Window* window_ = nullptr;
-  void* gl_ = nullptr;
+  std::unique_ptr<NativeWindow> native_;
   int width_ = 0, height_ = 0;
   std::unique_ptr<GlTextureCache> textures_;
   std::unique_ptr<SceneRenderer> scene_;
