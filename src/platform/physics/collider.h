@@ -68,6 +68,16 @@ class Collider : public Component {
   // Bit i: a component that contact callbacks reach (on the object, or on the body's object)
   // may handle ContactCallback i.
   uint8_t contactListeners() const;
+  // The same two as of a hierarchy version the caller already holds (the physics step reads it
+  // once for all colliders).
+  Rigidbody* attachedRigidbodyAt(uint64_t version) const {
+    if (foundAt_ != version) refreshFound();
+    return foundBody_;
+  }
+  uint8_t contactListenersAt(uint64_t version) const {
+    if (foundAt_ != version) refreshFound();
+    return foundListeners_;
+  }
   void refreshFound() const;
   // attachedRigidbody() and contactListeners() as of the world's hierarchy version `foundAt_`.
   mutable Rigidbody* foundBody_ = nullptr;

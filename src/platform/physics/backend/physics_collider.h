@@ -30,6 +30,9 @@ class PhysicsCollider {
   // The owner of the collider (the engine's Collider component); null once detached.
   void* user() const { return user_; }
   void setUser(void* user) { user_ = user; }
+  // Bits the owner keeps with the collider for its own use (the scene never reads them).
+  uint8_t userBits() const { return userBits_; }
+  void setUserBits(uint8_t bits) { userBits_ = bits; }
 
   const ColliderShape& shape() const { return shape_; }
   int layer() const { return layer_; }
@@ -61,6 +64,7 @@ class PhysicsCollider {
   bool trigger_ = false;
   bool enabled_ = true;
   bool dead_ = false;
+  uint8_t userBits_ = 0;
   PhysicsBody* body_ = nullptr;
   PhysicsPose pose_;
   std::unique_ptr<BulletShape> bt_;    // the shape as built for the simulation

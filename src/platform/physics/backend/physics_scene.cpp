@@ -643,6 +643,7 @@ void PhysicsScene::step(float dt) {
     btVector3 w = rb->getAngularVelocity();
     float max = b->maxAngularVelocity_;
     if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
+    b->asleepAfterStep_ = rb->getActivationState() == ISLAND_SLEEPING;
   }
   lastDt_ = dt;
   collectPairs();
