@@ -41,7 +41,7 @@ void Collider::refreshFound() const {
   foundAt_ = world().hierarchyVersion();
 }
 
-bool Collider::shapeMatches(const ColliderShape& applied) const { return sameShape(shape(), applied); }
+bool Collider::shapeMatches(const ColliderShape& applied, Vector3) const { return sameShape(shape(), applied); }
 
 Bounds Collider::bounds() const {
   Bounds b;

@@ -41,8 +41,9 @@ class Collider : public Component {
   virtual Vector3 shapeCenter() const { return {}; }
   // Wheel colliders have no solid shape.
   virtual bool hasShape() const { return true; }
-  // Whether `applied` is still what shape() gives (meshes compare without copying).
-  virtual bool shapeMatches(const ColliderShape& applied) const;
+  // Whether `applied` (what shape() gave before) is still what shape() gives, for the object's
+  // current scale `lossyScale` (the colliders compare without building the shape).
+  virtual bool shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const;
 
   PhysicsCollider* physicsCollider() const { return handle_; }
 

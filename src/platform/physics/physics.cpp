@@ -234,22 +234,29 @@ void Physics::syncCollider(Collider& c) {
   Transform& t = g.transform();
   const uint64_t version = g.world().hierarchyVersion();
   if (c.handle_) c.handle_->setUserBits(c.contactListenersAt(version));
-  const PhysicsPose centre{Vector3::scale(lossyScale(t), c.shapeCenter()), {}};
+  const Vector3 scale = lossyScale(t);
+  const Vector3 centre = Vector3::scale(scale, c.shapeCenter());
   Rigidbody* rb = c.attachedRigidbodyAt(version);
   if (rb && !live(*rb)) rb = nullptr;
   PhysicsBody* body = rb ? (rb->body_ ? rb->body_ : &rb->ensureBody()) : nullptr;
-  // Relative to the body's object, or in the world for a static collider.
-  PhysicsPose pose = centre;
-  if (!rb) pose = worldPose(t) * centre;
-  else if (&rb->gameObject() != &g) pose = worldPose(rb->gameObject().transform()).inverse() * (worldPose(t) * centre);
-  int layer = g.layer();
+  // On its body's own object (the usual case) the collider sits at its centre; otherwise its pose
+  // is relative to the body's object, or in the world for a static collider.
+  const bool onBodyObject = rb && &rb->gameObject() == &g;
+  auto poseNow = [&]() -> PhysicsPose {
+    const PhysicsPose centred{centre, {}};
+    if (!rb) return worldPose(t) * centred;
+    if (onBodyObject) return centred;
+    return worldPose(rb->gameObject().transform()).inverse() * (worldPose(t) * centred);
+  };
+  const int layer = g.layer();
 
   if (c.shapeError_) {
-    if (c.shapeMatches(c.appliedShape_)) return;
+    if (c.shapeMatches(c.appliedShape_, scale)) return;
     c.shapeError_ = false;
   }
   try {
     if (!c.handle_) {
+      const PhysicsPose pose = poseNow();
       c.appliedShape_ = c.shape();
       c.handle_ = &scene_.createCollider(c.appliedShape_, pose, layer, c.isTrigger);
       c.handle_->setUser(&c);
@@ -262,14 +269,13 @@ void Physics::syncCollider(Collider& c) {
     }
     PhysicsCollider& h = *c.handle_;
     if (!h.enabled()) scene_.setColliderEnabled(h, true);
-    if (!c.shapeMatches(c.appliedShape_)) {
+    if (!c.shapeMatches(c.appliedShape_, scale)) {
       ColliderShape s = c.shape();
       scene_.setColliderShape(h, s);
       c.appliedShape_ = std::move(s);
     }
   } catch (const std::invalid_argument& e) {
-    if (!c.handle_) c.appliedShape_ = c.shape();
-    else c.appliedShape_ = c.shape();
+    c.appliedShape_ = c.shape();
     c.shapeError_ = true;
     world().log().error(c.typeInfo().name + " on '" + c.gameObject().path() + "': " + e.what());
     return;
@@ -284,10 +290,20 @@ void Physics::syncCollider(Collider& c) {
     c.appliedLayer_ = layer;
   }
   if (c.appliedBody_ != rb || h.body() != body) {
+    const PhysicsPose pose = poseNow();
     scene_.attachCollider(h, body, pose);
     c.appliedBody_ = rb;
     c.appliedPose_ = pose;
-  } else if (rb ? !nearlySamePose(c.appliedPose_, pose) : !samePose(c.appliedPose_, pose)) {
+  } else if (onBodyObject) {
+    // The same test as nearlySamePose against the centre with no rotation, without building it.
+    const PhysicsPose& applied = c.appliedPose_;
+    if (!((applied.position - centre).sqrMagnitude() < 1e-10f && std::fabs(applied.rotation.w) > 1 - 1e-7f)) {
+      const PhysicsPose pose = poseNow();
+      scene_.setColliderPose(h, pose);
+      c.appliedPose_ = pose;
+    }
+  } else if (const PhysicsPose pose = poseNow();
+             rb ? !nearlySamePose(c.appliedPose_, pose) : !samePose(c.appliedPose_, pose)) {
     scene_.setColliderPose(h, pose);
     c.appliedPose_ = pose;
   }
