@@ -88,7 +88,7 @@ int reportScreenshot(World& world, const WindowRunOptions& o) {
     std::fprintf(stderr, "transporter: %s\n", taker.error.c_str());
     return 1;
   }
-  std::fprintf(stderr, "transporter: wrote %s at %.2f s of game time\n", o.screenshot.c_str(),
+  std::fprintf(stderr, "transporter: wrote %s at %.2f s of unscaled time\n", o.screenshot.c_str(),
                world.time().unscaledTime());
   return 0;
 }
