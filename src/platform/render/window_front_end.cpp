@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -19,6 +21,7 @@
 #include "platform/render/internal/overlay_renderer.h"
 #include "platform/render/internal/scene_renderer.h"
 #include "platform/render/internal/sdl_keys.h"
+#include "platform/render/internal/ui_fonts.h"
 #include "platform/render/internal/ui_renderer.h"
 #include "platform/render/internal/ui_style.h"
 #include "platform/render/internal/window_event.h"
@@ -39,6 +42,66 @@ struct MinimapCanvas {
   ImVec4 rect;  // x0, y0, x1, y1
 };
 
+namespace {
+
+// Appends "name 12.3 ms" for each step to a trace line.
+class StepClock {
+ public:
+  explicit StepClock(std::string* out) : out_(out) {}
+  void step(const char* name) {
+    if (!out_) return;
+    const auto now = std::chrono::steady_clock::now();
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%s %.1f ms", out_->empty() ? "" : ", ", name,
+                  std::chrono::duration<double, std::milli>(now - last_).count());
+    *out_ += text;
+    last_ = now;
+  }
+
+ private:
+  std::string* out_;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// Dear ImGui's context with the UI fonts and their atlas, made on a thread of its own while SDL
+// opens the window and its GL context (rasterising the glyphs takes tens of milliseconds).
+// Nothing else touches Dear ImGui until fonts() has joined the thread. The context goes with this
+// object unless keep() hands it over.
+class UiContextStart {
+ public:
+  UiContextStart()
+      : thread_([this] {
+          ImGui::CreateContext();
+          ImGuiIO& io = ImGui::GetIO();
+          io.IniFilename = nullptr;
+          io.LogFilename = nullptr;
+          fonts_ = UiFonts::load();
+          io.Fonts->Build();
+        }) {}
+  ~UiContextStart() {
+    join();
+    if (!kept_) ImGui::DestroyContext();
+  }
+  UiContextStart(const UiContextStart&) = delete;
+  UiContextStart& operator=(const UiContextStart&) = delete;
+
+  const UiFonts& fonts() {
+    join();
+    return fonts_;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  UiFonts fonts_;
+  bool kept_ = false;
+  std::thread thread_;  // last: starts once the rest is made
+};
+
+}  // namespace
+
 void FrontEndHook::afterGui() {
   if (!frontEnd || !drawing) return;
   frontEnd->draw();
@@ -46,6 +109,9 @@ void FrontEndHook::afterGui() {
 
 WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
     : world_(world), options_(std::move(options)), native_(std::make_unique<NativeWindow>()) {
+  StepClock clock(&startupSteps_);
+  IMGUI_CHECKVERSION();
+  UiContextStart ui;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -63,6 +129,7 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot open a window: " + why);
   }
+  clock.step("SDL video and window");
   native_->gl = SDL_GL_CreateContext(native_->window);
   if (!native_->gl) {
     std::string why = SDL_GetError();
@@ -75,28 +142,27 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
   SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
   world_.system<Screen>().setResolution(width_, height_);
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.LogFilename = nullptr;
-  UiFonts fonts = UiFonts::load();
+  clock.step("GL context");
+  const UiFonts fonts = ui.fonts();
+  clock.step("waiting for the font atlas");
   ImGui_ImplOpenGL3_Init("#version 330 core");
+  ui.keep();
   imguiReady_ = true;
 
   textures_ = std::make_unique<GlTextureCache>(world_);
-  scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
   ui_->setMinimapPainter([this](ImDrawList& list, const MinimapController& map, ImVec4 r) {
     MinimapCanvas canvas{list, r};
     drawMinimap(canvas, map);
   });
+  clock.step("UI renderers");
   if (options_.sound) {
     sound_ = std::make_unique<SoundOutput>(world_.log());
     audio_ = std::make_unique<AudioBridge>(world_, *sound_);
   }
 
+  clock.step("sound");
   FrontEndHook& hook = world_.system<FrontEndHook>();
   hook.frontEnd = this;
   world_.log().info(std::string("window ") + std::to_string(width_) + "x" + std::to_string(height_) + " on " +
@@ -125,7 +191,12 @@ const char* WindowFrontEnd::glRenderer() const {
   return r ? reinterpret_cast<const char*>(r) : "unknown GL";
 }
 
-int WindowFrontEnd::meshesDrawn() const { return scene_->drawnLastFrame(); }
+int WindowFrontEnd::meshesDrawn() const { return scene_ ? scene_->drawnLastFrame() : 0; }
+
+SceneRenderer& WindowFrontEnd::sceneRenderer() {
+  if (!scene_) scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
+  return *scene_;
+}
 
 bool WindowFrontEnd::pumpEvents() {
   SDL_Event e;
@@ -262,7 +333,12 @@ void WindowFrontEnd::draw() {
     SDL_DisableScreenSaver();
   SDL_GL_MakeCurrent(native_->window, native_->gl);
   if (audio_) audio_->update();
-  scene_->render(width_, height_);
+  StepClock clock(firstDrawn_ ? nullptr : &startupSteps_);
+  // The 3D renderer's shaders and surface textures take a tenth of a second to make: the consent,
+  // loading and menu screens (UI alone) are drawn without them.
+  if (scene_ || SceneRenderer::hasContent(world_)) sceneRenderer().render(width_, height_);
+  else SceneRenderer::clearScreen(world_, width_, height_);
+  clock.step("first frame: scene");
 
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
@@ -270,15 +346,19 @@ void WindowFrontEnd::draw() {
   io.DeltaTime = dt > 1e-4 ? static_cast<float>(dt) : 1e-4f;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
+  clock.step("UI frame");
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   ui_->draw(list, width_, height_);
   overlays_->draw(list, width_, height_);
+  clock.step("UI elements");
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   textures_->endFrame();
   glFinish();
+  clock.step("GL drawing");
+  firstDrawn_ = true;
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (scene_->noteFrameSeconds(lastDrawSeconds_))
+  if (scene_ && scene_->noteFrameSeconds(lastDrawSeconds_))
     world_.log().info(scene_->shadowsOn() ? "window: frames are fast again; shadows back on"
                                           : "window: frames are slow; shadows off to keep the frame rate");
 }
@@ -299,7 +379,7 @@ void WindowFrontEnd::drawMinimap(MinimapCanvas& canvas, const MinimapController&
     const float extent = 70.0f / std::max(map.zoom, 0.05f);
     Vector3 at = target->transform().position();
     if ((++mapFrame_ % 4 == 1 || !mapTexture_))
-      mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 192);
+      mapTexture_ = sceneRenderer().renderTopDown(at, extent, Vector3::forward(), 192);
     float iw = in.z - in.x, ih = in.w - in.y, side = std::max(iw, ih);
     float u = iw / side * 0.5f, v = ih / side * 0.5f;
     if (mapTexture_)

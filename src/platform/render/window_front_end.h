@@ -76,6 +76,9 @@ class WindowFrontEnd {
   int width() const { return width_; }
   int height() const { return height_; }
   double lastDrawSeconds() const { return lastDrawSeconds_; }
+  // How long each step of opening the window and of drawing the first frame took, in order
+  // ("SDL video and window 80.1 ms, GL context 5.2 ms, ..."), for a start-up trace.
+  const std::string& startupSteps() const { return startupSteps_; }
   int meshesDrawn() const;
   SoundOutput* sound() const { return sound_.get(); }
   const char* glRenderer() const;
@@ -86,6 +89,7 @@ class WindowFrontEnd {
   void pointerMoved(Vector2 topLeft);
   Vector2 toScreen(Vector2 topLeft) const { return {topLeft.x, static_cast<float>(height_) - topLeft.y}; }
   int fingerSlot(long long sdlFinger, bool create);
+  SceneRenderer& sceneRenderer();  // made on first use
   // The level seen from above around the minimap's target, with the player's arrow.
   void drawMinimap(MinimapCanvas& canvas, const MinimapController& map);
 
@@ -94,7 +98,9 @@ class WindowFrontEnd {
   std::unique_ptr<NativeWindow> native_;
   int width_ = 0, height_ = 0;
   std::unique_ptr<GlTextureCache> textures_;
-  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<SceneRenderer> scene_;  // made for the first frame with something 3D to draw
+  std::string startupSteps_;
+  bool firstDrawn_ = false;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<OverlayRenderer> overlays_;
   std::unique_ptr<SoundOutput> sound_;

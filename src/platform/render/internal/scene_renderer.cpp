@@ -632,15 +632,33 @@ void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 hori
   glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::render(int width, int height) {
-  drawn_ = 0;
+Camera* SceneRenderer::clearScreen(World& world, int width, int height) {
   glViewport(0, 0, width, height);
-  Camera* camera = Camera::shown(world_);
-  // With no camera on (between a story's end and its result panel) a dark blue stands behind
-  // the UI.
+  Camera* camera = Camera::shown(world);
   Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return camera;
+}
+
+bool SceneRenderer::hasContent(World& world) {
+  if (!Camera::shown(world)) return false;
+  if (Light::sun(world)) return true;
+  bool found = false;
+  world.forEachObject([&found](GameObject& g) {
+    if (found || !g.activeInHierarchy()) return;
+    for (const auto& c : g.components()) {
+      Component* comp = c.get();
+      if (dynamic_cast<WheelCollider*>(comp) || dynamic_cast<MeshRenderer*>(comp)) found = true;
+    }
+  });
+  return found;
+}
+
+void SceneRenderer::render(int width, int height) {
+  drawn_ = 0;
+  Camera* camera = clearScreen(world_, width, height);
+  Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   lit_ = false;
   opaque_.clear();
   translucent_.clear();

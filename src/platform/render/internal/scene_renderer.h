@@ -20,6 +20,7 @@
 
 namespace platform {
 
+class Camera;
 class World;
 class GlTextureCache;
 class GameObject;
@@ -34,6 +35,12 @@ class SceneRenderer {
 
   // Clears and draws into the current framebuffer of width x height pixels.
   void render(int width, int height);
+  // The clear alone: the shown camera's background, or a dark blue when no camera is on (between
+  // a story's end and its result panel). Returns the camera.
+  static Camera* clearScreen(World& world, int width, int height);
+  // Whether the loaded scenes have anything for render() beyond the clear: a mesh, a wheel or a
+  // sun seen by a camera. Screens of UI alone never need the renderer made.
+  static bool hasContent(World& world);
   // The scene seen from above, centred on `centre`, `halfExtent` metres to each side, with
   // `up` (a world direction in the ground plane) at the top, into a square texture of `size`
   // pixels; returns its GL name (0 before the first call). Uses the shapes gathered by the last
