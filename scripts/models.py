@@ -297,13 +297,14 @@ def building(w, h, d, colour):
     return out
 
 
-def person(body, legs, head_colour, hat=None):
-    """A standing figure, 1.8 m tall, its feet at the origin."""
-    out = [box((-0.12, 0.45, 0), (0.17, 0.9, 0.2), legs), box((0.12, 0.45, 0), (0.17, 0.9, 0.2), legs),
-           box((-0.12, 0.05, 0.04), (0.18, 0.1, 0.3), DARK), box((0.12, 0.05, 0.04), (0.18, 0.1, 0.3), DARK),
-           box((0, 1.2, 0), (0.5, 0.62, 0.27), body),
-           box((-0.32, 1.18, 0), (0.13, 0.6, 0.15), body), box((0.32, 1.18, 0), (0.13, 0.6, 0.15), body),
-           box((-0.32, 0.84, 0), (0.11, 0.12, 0.12), SKIN), box((0.32, 0.84, 0), (0.11, 0.12, 0.12), SKIN),
+HIP_Y, SHOULDER_Y = 0.9, 1.48
+HIP_X, SHOULDER_X = 0.12, 0.32
+
+
+def person_body(body, head_colour, hat=None):
+    """A standing figure's torso, neck and head (1.8 m tall, its feet at the origin)."""
+    out = [box((0, 1.2, 0), (0.5, 0.62, 0.27), body),
+           box((0, 0.93, 0), (0.42, 0.1, 0.22), body, shade=0.8),  # the belt line over the hips
            box((0, 1.56, 0), (0.12, 0.1, 0.12), SKIN),
            part("sphere", (0, 1.7, 0), (0.26, 0.28, 0.26), head_colour)]
     if hat == "helmet":
@@ -313,20 +314,58 @@ def person(body, legs, head_colour, hat=None):
     return out
 
 
+def person_leg(legs):
+    """One leg hanging from its hip (the origin): trouser leg and boot."""
+    return [box((0, -0.45, 0), (0.17, 0.9, 0.2), legs), box((0, -0.85, 0.04), (0.18, 0.1, 0.3), DARK)]
+
+
+def person_arm(body):
+    """One arm hanging from its shoulder (the origin): sleeve and hand."""
+    return [box((0, -0.3, 0), (0.13, 0.6, 0.15), body), box((0, -0.64, 0), (0.11, 0.12, 0.12), SKIN)]
+
+
+def moved(parts, dx, dy, dz):
+    return [dict(p, position=[round(p["position"][0] + dx, 4), round(p["position"][1] + dy, 4),
+                              round(p["position"][2] + dz, 4)]) for p in parts]
+
+
+def person(body, legs, head_colour, hat=None):
+    """A standing figure in one piece, 1.8 m tall, its feet at the origin."""
+    out = person_body(body, head_colour, hat)
+    for x in (-1, 1):
+        out += moved(person_leg(legs), x * HIP_X, HIP_Y, 0) + moved(person_arm(body), x * SHOULDER_X, SHOULDER_Y, 0)
+    return out
+
+
+# The figures' colours: body, legs, hat.
+FIGURES = {
+    "soldier": ([0.3, 0.38, 0.2], [0.27, 0.32, 0.18], "helmet"),
+    "prisoner": ([0.95, 0.5, 0.1], [0.9, 0.45, 0.08], None),
+    "enemy": ([0.28, 0.22, 0.18], [0.2, 0.18, 0.15], "cap"),
+    "guard": ([0.18, 0.25, 0.45], [0.12, 0.15, 0.25], "cap"),
+}
+
+
+def figure_parts(kind):
+    """A figure that walks, in pieces: (body, leg, arm) parts; the limbs hang from the origin."""
+    body, legs, hat = FIGURES[kind]
+    return person_body(body, SKIN, hat), person_leg(legs), person_arm(body)
+
+
 def soldier():
-    return person([0.3, 0.38, 0.2], [0.27, 0.32, 0.18], SKIN, hat="helmet")
+    return person(*FIGURES["soldier"][:2], SKIN, hat=FIGURES["soldier"][2])
 
 
 def prisoner():
-    return person([0.95, 0.5, 0.1], [0.9, 0.45, 0.08], SKIN)
+    return person(*FIGURES["prisoner"][:2], SKIN, hat=FIGURES["prisoner"][2])
 
 
 def enemy():
-    return person([0.28, 0.22, 0.18], [0.2, 0.18, 0.15], SKIN, hat="cap")
+    return person(*FIGURES["enemy"][:2], SKIN, hat=FIGURES["enemy"][2])
 
 
 def guard():
-    return person([0.18, 0.25, 0.45], [0.12, 0.15, 0.25], SKIN, hat="cap")
+    return person(*FIGURES["guard"][:2], SKIN, hat=FIGURES["guard"][2])
 
 
 def arcade_plane():

@@ -185,6 +185,15 @@ def index_of(name):
     return int(m.group(1)) if m else 0
 
 
+def capsule_as_box(obj):
+    """An upright capsule collider as (centre, size, is trigger) of the box around it."""
+    for c in obj.get("components", []):
+        if c.get("type") == "CapsuleCollider":
+            r, h = c.get("radius", 0.5), c.get("height", 2)
+            return c.get("center", [0, 0, 0]), [2 * r, h, 2 * r], c.get("isTrigger", False)
+    return None
+
+
 def box_collider(obj, solid_only=False):
     for c in obj.get("components", []):
         if c.get("type") == "BoxCollider" and not (solid_only and c.get("isTrigger", False)):
@@ -266,13 +275,29 @@ def person(colour, obj=None, collider=None, height=1.8):
     return [shape("capsule", colour, (0, height / 2, 0), (0.6, height / 2, 0.6))]
 
 
+LIMBS = (("LeftLeg", "leg", -models.HIP_X, models.HIP_Y), ("RightLeg", "leg", models.HIP_X, models.HIP_Y),
+         ("LeftArm", "arm", -models.SHOULDER_X, models.SHOULDER_Y),
+         ("RightArm", "arm", models.SHOULDER_X, models.SHOULDER_Y))
+
+
 def figure(kind, obj, collider):
-    """A standing figure with its feet on the bottom of the collider (or at the origin)."""
+    """A standing figure with its feet on the bottom of the collider (or at the origin). One that
+    walks a path is in pieces: its legs and arms swing (WalkCycle) while it moves."""
     foot = 0.0
     if collider:
         c, s = scaled(obj, collider)
         foot = c[1] - s[1] / 2
-    return [model(kind, getattr(models, kind)(), position=(0, foot, 0))]
+    if not (has_component(obj, "WaypointPathFollower") or has_component(obj, "FirstPersonPlayer")):
+        return [model(kind, getattr(models, kind)(), position=(0, foot, 0))]
+    body, leg, arm = models.figure_parts(kind)
+    out = model(kind + "_body", body, position=(0, foot, 0))
+    MODELS.setdefault(kind + "_leg", leg)
+    MODELS.setdefault(kind + "_arm", arm)
+    out["components"] = [{"type": "WalkCycle"}]
+    out["children"] = [{"name": name, "comment": MARK, "position": [x, y, 0], "components": [
+        {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": kind + "_" + limb}]}
+        for name, limb, x, y in LIMBS]
+    return [out]
 
 
 def looks(obj, path, parent_obj=None, frame=None):
@@ -364,6 +389,8 @@ def looks(obj, path, parent_obj=None, frame=None):
     leaf = not obj.get("children")
     if leaf and base in ("Soldier", "SoldierDummy", "DummySoldier", "PlayerSol", "SoldierFigure"):
         return figure("soldier", obj, solid)
+    if base == "Guard" and not [k for k in obj.get("children", []) if not is_visual(k) and k.get("name") != "Eyes"]:
+        return figure("guard", obj, capsule_as_box(obj) or solid)
     if leaf and base == "Enemy" and parent == "Story":
         return figure("enemy", obj, None)
     if leaf and re.fullmatch(r"P\d+", name):
@@ -430,7 +457,9 @@ def visual_object(s, obj_scale):
         renderer["material"] = s["material"]
     if s["color"][3] < 1 or s.get("shadows") is False:
         renderer["castShadows"] = False
-    child["components"] = [renderer]
+    child["components"] = [renderer] + s.get("components", [])
+    if s.get("children"):
+        child["children"] = s["children"]
     return child
 
 
