@@ -237,8 +237,9 @@ def truck_shapes(center, size, cab_colour, bed_colour, with_wheels=True):
     return out
 
 
-def buildings(name):
-    """A small block of houses, the same on every run."""
+def buildings(name, frame=None):
+    """A small block of houses, the same on every run; none stands on a place (a camp, the
+    airfield) of the scene."""
     seed = sum(ord(c) for c in name)
     out = []
     for i in range(6):
@@ -246,6 +247,8 @@ def buildings(name):
         h = 6 + seed % 18
         x = -30 + (i % 3) * 30
         z = -15 + (i // 3) * 30
+        if frame and on_a_place(frame.point([x, 0, z]), 7):
+            continue
         colour = BUILDING[(seed >> 8) % len(BUILDING)]
         out.append(model(model_name("building", 14, h, 14, (seed >> 8) % len(BUILDING)),
                          models.building(14, h, 14, colour[:3]), position=(x, 0, z)))
@@ -379,7 +382,7 @@ def looks(obj, path, parent_obj=None, frame=None):
     if name == "Bus" and has_component(obj, "CharterScript"):
         return [model("bus", models.bus(), BUS)]
     if parent == "Scenery" and base in ("Lvl", "Level", "City", "TexMov", "Col"):
-        return buildings(name)
+        return buildings(name, frame)
     if name in ("Blast", "SideFire"):
         return [shape("sphere", FIRE, (0, 1, 0), (4, 4, 4))]
     if name == "Arrow":
@@ -557,7 +560,8 @@ def road_ends(objects):
         for o in objs:
             f = frame.child(o)
             name, base = o.get("name", ""), base_name(o.get("name", ""))
-            if has_component(o, "VehicleDrive") and not has_component(o, "CharterScript"):
+            if (has_component(o, "VehicleDrive") and not has_component(o, "CharterScript")) or \
+                    (name.endswith("Start") and not o.get("components")):
                 starts.append(f.point([0, 0, 0]))
             elif (has_component(o, "CarDetection") or has_component(o, "CarDetection1") or base == "LiftPark"
                   or name in ("TruckParking", "Destination")):
@@ -591,6 +595,8 @@ def roads(objects):
         return None
     segments, seen = [], set()
     for e in ends:
+        if on_a_place(e):
+            continue  # the apron of the airfield is its own surface
         s = min(starts, key=lambda p: (p[0] - e[0]) ** 2 + (p[2] - e[2]) ** 2)
         corner = [s[0], 0, e[2]]
         for a, b in ((s, corner), (corner, e)):
@@ -602,13 +608,112 @@ def roads(objects):
     return {"name": "Roads", "comment": MARK, "children": segments} if segments else None
 
 
+# --- places: the army camps and the airfield --------------------------------------------------
+
+# Ground footprints (x0, z0, x1, z1) of this scene's places, found before the other visuals are
+# made so that no house or road is laid over them.
+FOOTPRINTS = []
+
+
+def on_a_place(point, margin=0.0):
+    x, z = point[0], point[2]
+    return any(x0 - margin <= x <= x1 + margin and z0 - margin <= z <= z1 + margin for x0, z0, x1, z1 in FOOTPRINTS)
+
+
+def world_point(objects, path):
+    """The world position of the object at `path` ("A/B/C"), or None."""
+    objs, frame, found = objects, Frame(), None
+    for name in path.split("/"):
+        found = next((o for o in objs if o.get("name") == name and not is_visual(o)), None)
+        if found is None:
+            return None
+        frame = frame.child(found)
+        objs = found.get("children", [])
+    return frame.point([0, 0, 0])
+
+
+def placed(name, parts, at, rotation=None):
+    return model(name, parts, position=(round(at[0], 3), 0, round(at[2], 3)), rotation=rotation)
+
+
+SURFACE_TINT = {"concrete": [0.66, 0.66, 0.64, 1]}
+
+
+def ground_surface(material, centre, size_x, size_z, y=0.014):
+    s = shape("cube", SURFACE_TINT.get(material, [1, 1, 1, 1]), (round(centre[0], 3), y, round(centre[2], 3)), (size_x, 0.02, size_z))
+    s["material"] = material
+    s["shadows"] = False
+    return s
+
+
+def footprint(centre, size_x, size_z):
+    FOOTPRINTS.append((centre[0] - size_x / 2, centre[2] - size_z / 2, centre[0] + size_x / 2, centre[2] + size_z / 2))
+
+
+def camps(objects):
+    """A fenced army camp behind each closing story's camp gate (the prisoners' path)."""
+    out = []
+    width, depth, gate = models.CAMP
+    for group in ("Story/Prisoners1", "Story/Prisoners2"):
+        at = world_point(objects, group + "/Path/Gate")
+        if at is None:
+            continue
+        out.append(placed(model_name("army_camp", width, depth, gate), models.army_camp(width, depth, gate), at))
+        footprint([at[0], 0, at[2] + depth / 2], width + 2, depth + 2)
+    return out
+
+
+def airfield(objects):
+    """The airfield the planes fly from: in the shared level scene a runway from the arcade
+    plane's start to the apron of its destination, with hangars (the soldiers of that story walk
+    out of one) and a tower; in the plane mission an apron, a hangar and a tower beside the
+    scene's own runway."""
+    out = []
+    plane = world_point(objects, "Vehicles/Plane1")
+    apron = world_point(objects, "Markers/Parking5")
+    if plane and apron:
+        start, end = plane[2] - 40, apron[2] - 40
+        runway = [plane[0], 0, (start + end) / 2]
+        out.append(ground_surface("runway", runway, 30, end - start, y=0.012))
+        out.append(ground_surface("concrete", apron, 100, 80, y=0.016))
+        footprint(runway, 34, end - start)
+        footprint(apron, 100, 80)
+        walker = world_point(objects, "Story/Soldier/Soldier4") or [apron[0] + 25, 0, apron[2] - 10]
+        for dz in (0, 28):
+            at = [walker[0] + 15, 0, walker[2] + dz]
+            out.append(placed("hangar", models.hangar(), at))
+            footprint(at, 22, 26)
+        out.append(placed("control_tower", models.control_tower(), [apron[0] - 45, 0, apron[2] - 20]))
+        out.append(placed("windsock", models.windsock(), [runway[0] - 24, 0, end - 60]))
+    cargo = world_point(objects, "Planes/CargoPlane")
+    has_runway = any(o.get("name") == "Runway" for o in objects)
+    if cargo and has_runway:
+        apron = [cargo[0] + 60, 0, cargo[2]]
+        out.append(ground_surface("concrete", apron, 60, 70))
+        out.append(ground_surface("concrete", [cargo[0] + 25, 0, cargo[2]], 12, 20, y=0.012))  # taxiway
+        out.append(placed("hangar", models.hangar(), [apron[0] + 12, 0, apron[2] + 10]))
+        out.append(placed("control_tower", models.control_tower(), [cargo[0] - 45, 0, cargo[2] + 60]))
+        out.append(placed("windsock", models.windsock(), [cargo[0] - 28, 0, cargo[2] + 150]))
+        footprint(apron, 60, 70)
+    return out
+
+
+def places(objects):
+    FOOTPRINTS.clear()
+    shapes = camps(objects) + airfield(objects)
+    if not shapes:
+        return None
+    return {"name": "Places", "comment": MARK, "children": [visual_object(s, [1, 1, 1]) for s in shapes]}
+
+
 def visualised(scene):
     """The scene with its visuals, as a new document."""
     out = json.loads(json.dumps(scene))
     objs = out["objects"]
-    objs[:] = [o for o in objs if not (o.get("name") in ("Sun", "Roads") and o.get("comment") == MARK)]
+    objs[:] = [o for o in objs if not (o.get("name") in ("Sun", "Roads", "Places") and o.get("comment") == MARK)]
     for o in objs:
         strip(o)
+    sites = places(objs)
     if not has_light(objs):
         objs.insert(1 if objs and objs[0].get("name") == "Main Camera" else 0, json.loads(json.dumps(SUN)))
     sky(objs)
@@ -617,6 +722,9 @@ def visualised(scene):
     network = roads(objs)
     if network:
         objs.append(network)
+    if sites:
+        objs.append(sites)
+    FOOTPRINTS.clear()
     text_colours(out)
     return out
 

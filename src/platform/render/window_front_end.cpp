@@ -29,8 +29,9 @@
 namespace platform {
 
 void FrontEndHook::afterGui() {
-  if (!frontEnd || !drawing) return;
-  frontEnd->draw();
+  if (!frontEnd) return;
+  if (drawing) frontEnd->draw();
+  else frontEnd->noteShownCamera();
 }
 
 WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
@@ -110,6 +111,8 @@ const char* WindowFrontEnd::glRenderer() const {
   const GLubyte* r = glGetString(GL_RENDERER);
   return r ? reinterpret_cast<const char*>(r) : "unknown GL";
 }
+
+void WindowFrontEnd::noteShownCamera() { scene_->viewCamera(); }
 
 int WindowFrontEnd::meshesDrawn() const { return scene_->drawnLastFrame(); }
 

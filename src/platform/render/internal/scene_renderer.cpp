@@ -632,12 +632,19 @@ void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 hori
   glDepthMask(GL_TRUE);
 }
 
+Camera* SceneRenderer::viewCamera() {
+  Camera* camera = Camera::shown(world_);
+  if (!camera) return lastCamera_.get();
+  if (camera != lastCamera_.get()) lastCamera_ = camera;
+  return camera;
+}
+
 void SceneRenderer::render(int width, int height) {
   drawn_ = 0;
   glViewport(0, 0, width, height);
-  Camera* camera = Camera::shown(world_);
-  // With no camera on (between a story's end and its result panel) a dark blue stands behind
-  // the UI.
+  // With no camera on (a story's camera goes off with its story, before the result panel) the
+  // view stays where that camera last looked; with none at all, a dark blue stands behind the UI.
+  Camera* camera = viewCamera();
   Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
