@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "../support/loopback_socket.h"
+
 namespace hardening {
 
 enum class Fault {
@@ -47,15 +49,7 @@ class FaultServer {
 
   // `body`: what CutWithoutLength cuts (it sends half of it) and Whole sends.
   explicit FaultServer(Fault fault, std::string body = std::string(4096, 'x')) : fault_(fault), body_(std::move(body)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(fd_, 16);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
+    fd_ = testsupport::bindLoopback(16, port_, SOCK_CLOEXEC);
     thread_ = std::thread([this] { serve(); });
   }
   ~FaultServer() {
@@ -66,9 +60,7 @@ class FaultServer {
   FaultServer(const FaultServer&) = delete;
   FaultServer& operator=(const FaultServer&) = delete;
 
-  std::string url(const std::string& path = "/file") const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path = "/file") const { return testsupport::loopbackUrl(port_, path); }
   int connections() const { return connections_; }
 
  private:

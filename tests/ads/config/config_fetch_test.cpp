@@ -1,12 +1,8 @@
 // The whole fetch path against real servers on loopback: start-up call, request, waiting
 // routine, decryption and parse.
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +21,8 @@
 #include "platform/services/analytics/analytics_recorder.h"
 #include "platform/services/services.h"
 
+#include "../../support/loopback_server.h"
+
 using namespace MxtAdSdk;
 using namespace configtest;
 
@@ -35,65 +33,38 @@ constexpr const char* kPass = "Fetch7Test8Pass9";
 class Server {
  public:
   Server() {
-    server_.Get("/account", [this](const httplib::Request&, httplib::Response& res) {
+    httplib::Server& routes = loopback_.routes();
+    routes.Get("/account", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.set_content(StringCipher::Encrypt(document({accountAttrs()}), kPass), "text/plain");
     });
-    server_.Get("/global", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/global", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.set_content(StringCipher::Encrypt(document({with(requiredAttrs(), accountAttrs())}), kPass), "text/plain");
     });
-    server_.Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/missing", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.status = 404;
       res.set_content("not here", "text/plain");
     });
-    server_.Get("/placeholder", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/placeholder", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.set_content("<html><body class=\"site-info\">This domain is parked</body></html>", "text/html");
     });
-    server_.Get("/empty", [this](const httplib::Request&, httplib::Response& res) {
+    routes.Get("/empty", [this](const httplib::Request&, httplib::Response& res) {
       ++hits;
       res.set_content("", "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    loopback_.start();
   }
-  ~Server() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const { return loopback_.url(path); }
   std::atomic<int> hits{0};
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
+  testsupport::LoopbackServer loopback_;  // last: stopped before the counter goes
 };
 
-// Accepts connections into the backlog and never answers.
-class SilentServer {
- public:
-  SilentServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    ::listen(fd_, 8);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
-  ~SilentServer() { ::close(fd_); }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
+using testsupport::SilentServer;
 
 platform::WorldOptions options(const char* network) {
   platform::WorldOptions o;

@@ -25,6 +25,8 @@
 #include "platform/core/world_options.h"
 #include "platform/media/png_codec.h"
 
+#include "../../support/loopback_server.h"
+
 namespace promotest {
 
 // Serves `files` by path; a path may answer with another status; counts requests per path and
@@ -39,7 +41,7 @@ class HouseAdServer {
   };
 
   HouseAdServer() {
-    server_.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    loopback_.routes().Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
       Answer answer;
       {
         std::lock_guard lock(mutex_);
@@ -59,16 +61,10 @@ class HouseAdServer {
       res.status = answer.status;
       res.set_content(answer.body, answer.type.c_str());
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  ~HouseAdServer() {
-    server_.stop();
-    thread_.join();
+    loopback_.start();
   }
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const { return loopback_.url(path); }
   void serve(const std::string& path, Answer answer) {
     std::lock_guard lock(mutex_);
     files_[path] = std::move(answer);
@@ -90,14 +86,12 @@ class HouseAdServer {
   int maxInFlight() const { return maxInFlight_; }
 
  private:
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, Answer> files_;
   std::map<std::string, int> hits_;
   std::atomic<int> inFlight_{0};
   std::atomic<int> maxInFlight_{0};
+  testsupport::LoopbackServer loopback_;  // last: stopped before what its handler reads goes
 };
 
 // An address on loopback where no server listens: the server is down.

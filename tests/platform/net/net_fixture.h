@@ -22,40 +22,10 @@
 #include "platform/core/world_options.h"
 #include "platform/net/web_client.h"
 
+#include "../../support/loopback_server.h"
 #include "../../support/temp_folder.h"
 
 namespace nettest {
-
-// An HTTP server on 127.0.0.1 with an ephemeral port; routes are added before start().
-// With a certificate and key it serves HTTPS.
-class LoopbackServer {
- public:
-  LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
-  LoopbackServer(X509* cert, EVP_PKEY* key)
-      : server_(std::make_unique<httplib::SSLServer>(cert, key)), scheme_("https") {}
-  httplib::Server& routes() { return *server_; }
-  void start() {
-    port_ = server_->bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_->is_running(); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(server_->is_running());
-  }
-  ~LoopbackServer() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
-  }
-  std::string url(const std::string& path) const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path; }
-  int port() const { return port_; }
-
- private:
-  std::unique_ptr<httplib::Server> server_;
-  std::string scheme_ = "http";
-  std::thread thread_;
-  int port_ = 0;
-};
 
 // A self-signed certificate for 127.0.0.1, made in memory.
 class TestCertificate {
@@ -100,74 +70,10 @@ class TestCertificate {
   X509* cert_ = nullptr;
 };
 
-// A listening socket that is never accepted from: connections stand, nothing is ever answered.
-class SilentServer {
- public:
-  SilentServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    EXPECT_EQ(::listen(fd_, 16), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
-  ~SilentServer() { ::close(fd_); }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
-// A listening socket whose accept queue is full: new connections are never established, so a
-// client's connect timeout runs out.
-class FullBacklogServer {
- public:
-  FullBacklogServer() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    EXPECT_EQ(::listen(fd_, 0), 0);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-    for (int i = 0; i < 4; ++i) {
-      int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-      ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-      fillers_.push_back(c);
-    }
-  }
-  ~FullBacklogServer() {
-    for (int c : fillers_) ::close(c);
-    ::close(fd_);
-  }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-  std::vector<int> fillers_;
-};
-
-// A loopback port with nothing listening on it.
-inline int closedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
-
+using testsupport::closedPort;
+using testsupport::FullBacklogServer;
+using testsupport::LoopbackServer;
+using testsupport::SilentServer;
 using TempFolder = testsupport::TempFolder;
 
 inline platform::WorldOptions testOptions(nlohmann::json settings = nlohmann::json::object()) {
