@@ -809,15 +809,105 @@ def showroom(scene):
     return out
 
 
+# --- the interface: pictures on the mission and level buttons, framed dialogs -------------------
+
+# The selection screens whose buttons show a picture of what they lead to (made by
+# scripts/mission_pictures.py): button path pattern, picture name pattern, button numbers.
+PICTURED = {
+    "MissionOneSelection": ("Canvas/Levels/Mission%d", "mission_one_%d", range(1, 7)),
+    "MissionTwoSelection": ("Canvas/Levels/Mission%d", "mission_two_%d", range(1, 7)),
+    "MissionThreeSelection": ("Canvas/Levels/Mission%d", "mission_three_%d", range(1, 7)),
+    "LevelSelection": ("Canvas/Scroll/Level%d", "levels_one_%d", range(1, 11)),
+    "LevelSelection 1": ("Canvas/Scroll/Level%d", "levels_two_%d", range(6, 16)),
+}
+PICTURE = "Picture"
+CAPTION_BAND = 0.3  # the part of a pictured button under its picture that holds the caption
+# The dialogs drawn on the sliced panel sprite (scripts/ui_sprites.py).
+DIALOGS = ("Success", "Failed", "TimesUp", "GameOver", "Paused", "MissionDialog", "LiftMessage", "RatePanel",
+           "AlertMessage")
+PANEL = "ui/panel.png"
+
+
+def object_at(objects, path):
+    found = None
+    for name in path.split("/"):
+        found = next((o for o in objects if o.get("name") == name), None)
+        if found is None:
+            return None
+        objects = found.get("children", [])
+    return found
+
+
+def component(obj, type_name):
+    return next((c for c in obj.get("components", []) if c.get("type") == type_name), None)
+
+
+def pictured_buttons(scene, name):
+    """Each mission or level button with its picture above its caption."""
+    if name not in PICTURED:
+        return
+    button_path, picture, numbers = PICTURED[name]
+    for n in numbers:
+        button = object_at(scene["objects"], button_path % n)
+        if button is None:
+            raise SystemExit("%s has no button %s" % (name, button_path % n))
+        kids = [k for k in button.get("children", []) if not (k.get("name") == PICTURE and k.get("comment") == MARK)]
+        file = "ui/missions/%s.jpg" % (picture % n)
+        if not os.path.exists(os.path.join(ROOT, "assets", file)):
+            raise SystemExit("no picture %s (run scripts/mission_pictures.py)" % file)
+        # After the lock mark, which the button finds as its first child; the mark moves down
+        # into the caption band, beside the caption, where the picture does not cover it.
+        lock = 1 if kids and "ock" in kids[0].get("name", "") else 0
+        if lock:
+            component(kids[0], "RectTransform").update({"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                                          "anchoredPosition": [-8, 4], "sizeDelta": [30, 30]})
+        kids.insert(lock, {"name": PICTURE, "comment": MARK, "components": [
+            {"type": "RectTransform", "anchorMin": [0, CAPTION_BAND], "anchorMax": [1, 1], "sizeDelta": [-12, -8],
+             "anchoredPosition": [0, -1]},
+            {"type": "Image", "sprite": file, "raycastTarget": False}]})
+        button["children"] = kids
+        label = next((k for k in kids if k.get("name") == "Label"), None)
+        if label:
+            rect = component(label, "RectTransform")
+            rect.update({"anchorMin": [0, 0], "anchorMax": [1, CAPTION_BAND], "sizeDelta": [0, 0],
+                         "anchoredPosition": [0, 0]})
+            text = component(label, "Text")
+            if text and text.get("fontSize", 14) > 22:
+                text["fontSize"] = 22
+
+
+def framed_dialogs(scene):
+    """The dialogs on the framed panel sprite, drawn sliced (after the texts on them were made
+    white: the panel itself is dark)."""
+    def walk(objs, in_canvas):
+        for o in objs:
+            here = in_canvas or has_component(o, "Canvas")
+            image = component(o, "Image")
+            if here and image is not None and o.get("name") in DIALOGS and has_component(o, "RectTransform"):
+                image["sprite"] = PANEL
+                image["imageType"] = 1
+                image["color"] = [1, 1, 1, 1]
+            walk(o.get("children", []), here)
+
+    walk(scene["objects"], False)
+
+
+def interface(scene, name):
+    out = json.loads(json.dumps(scene))
+    pictured_buttons(out, name)
+    framed_dialogs(out)
+    return out
+
+
 def scene_files(root):
-    """(path, is a level scene) for every scene of the build list."""
+    """(path, is a level scene, name) for every scene of the build list."""
     with open(os.path.join(root, "assets", "build.json")) as f:
         build = json.load(f)
     names = [s["name"] for s in build["scenes"]]
     missing = [n for n in LEVEL_SCENES if n not in names]
     if missing:
         raise SystemExit("assets/build.json lists no scene named %s" % ", ".join(missing))
-    return [(os.path.join(root, "assets", s["file"]), s["name"] in LEVEL_SCENES) for s in build["scenes"]]
+    return [(os.path.join(root, "assets", s["file"]), s["name"] in LEVEL_SCENES, s["name"]) for s in build["scenes"]]
 
 
 def with_text_colours(scene):
@@ -951,13 +1041,13 @@ def main():
             f.write("\n")
         print("dressed " + rel)
 
-    for path, level in scene_files(args.root):
+    for path, level, name in scene_files(args.root):
         with open(path) as f:
             scene = json.load(f)
         if os.path.basename(path) == "vehicle_selection.scene.json":
             settle(path, scene, showroom(scene))
         else:
-            settle(path, scene, visualised(scene) if level else with_text_colours(scene))
+            settle(path, scene, interface(visualised(scene) if level else with_text_colours(scene), name))
     for path, stem in prefab_files(args.root):
         with open(path) as f:
             prefab = json.load(f)
