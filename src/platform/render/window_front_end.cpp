@@ -103,8 +103,9 @@ class UiContextStart {
 }  // namespace
 
 void FrontEndHook::afterGui() {
-  if (!frontEnd || !drawing) return;
-  frontEnd->draw();
+  if (!frontEnd) return;
+  if (drawing) frontEnd->draw();
+  else frontEnd->noteShownCamera();
 }
 
 WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
@@ -189,6 +190,10 @@ WindowFrontEnd::~WindowFrontEnd() {
 const char* WindowFrontEnd::glRenderer() const {
   const GLubyte* r = glGetString(GL_RENDERER);
   return r ? reinterpret_cast<const char*>(r) : "unknown GL";
+}
+
+void WindowFrontEnd::noteShownCamera() {
+  if (scene_) scene_->viewCamera();
 }
 
 int WindowFrontEnd::meshesDrawn() const { return scene_ ? scene_->drawnLastFrame() : 0; }

@@ -68,6 +68,9 @@ class WindowFrontEnd {
   void handleEvent(const WindowEvent& event);
   // Draws the current state of the world into the back buffer.
   void draw();
+  // Notes the camera the screen shows, for a frame that is not drawn (a screenshot run draws
+  // only its last frame, which then looks as a played run would).
+  void noteShownCamera();
   // Shows the back buffer.
   void present();
   // What the back buffer holds now, top row first.

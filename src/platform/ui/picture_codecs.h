@@ -2,6 +2,10 @@
 // Scene fields holding pictures: null or "" is none; a text names a PNG or JPEG file under the
 // assets folder, decoded when the scene loads (a sprite covers the whole picture, pivot at its
 // centre). A missing or damaged file is a load error naming the file.
+//
+// A sprite's picture may have a meta file beside it, its name followed by ".meta.json":
+// {"border": [left, bottom, right, top]} in pixels (what a sliced image keeps unstretched) and
+// "pixelsPerUnit" (100 unless given). A meta file that cannot be read is a load error naming it.
 #include <memory>
 
 #include "platform/core/field_codec.h"

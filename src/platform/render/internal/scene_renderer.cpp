@@ -632,12 +632,25 @@ void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 hori
   glDepthMask(GL_TRUE);
 }
 
-Camera* SceneRenderer::clearScreen(World& world, int width, int height) {
+Camera* SceneRenderer::viewCamera() {
+  Camera* camera = Camera::shown(world_);
+  if (!camera) return lastCamera_.get();
+  if (camera != lastCamera_.get()) lastCamera_ = camera;
+  return camera;
+}
+
+// The camera's background, or a dark blue when there is no camera at all.
+static Color clearTo(const Camera* camera, int width, int height) {
   glViewport(0, 0, width, height);
-  Camera* camera = Camera::shown(world);
   Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return bg;
+}
+
+Camera* SceneRenderer::clearScreen(World& world, int width, int height) {
+  Camera* camera = Camera::shown(world);
+  clearTo(camera, width, height);
   return camera;
 }
 
@@ -657,8 +670,10 @@ bool SceneRenderer::hasContent(World& world) {
 
 void SceneRenderer::render(int width, int height) {
   drawn_ = 0;
-  Camera* camera = clearScreen(world_, width, height);
-  Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
+  // With no camera on (a story's camera goes off with its story, before the result panel) the
+  // view stays where that camera last looked.
+  Camera* camera = viewCamera();
+  Color bg = clearTo(camera, width, height);
   lit_ = false;
   opaque_.clear();
   translucent_.clear();

@@ -4,7 +4,9 @@
 // (the first directional light) with a hemisphere ambient term and real-time shadows from a
 // shadow map around the camera, and faded into the horizon colour with distance. Vehicles on
 // wheel colliders get a wheel drawn at each collider's pose (turning and steering with it).
-// Without a main camera only the background is cleared. Opaque shapes are drawn first;
+// With no camera on (a story camera switched off with its story, before the result panel) the
+// scene is drawn from the last camera shown while that camera's object still exists; with none
+// at all only the background is cleared. Opaque shapes are drawn first;
 // translucent ones (colour alpha below 1) after them, farthest first and without writing depth.
 //
 // Also draws the scene from straight above into a texture (the minimap).
@@ -13,7 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/camera.h"
 #include "platform/core/mesh_renderer.h"
+#include "platform/core/object.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 #include "platform/render/model_mesh.h"
@@ -41,6 +45,9 @@ class SceneRenderer {
   // Whether the loaded scenes have anything for render() beyond the clear: a mesh, a wheel or a
   // sun seen by a camera. Screens of UI alone never need the renderer made.
   static bool hasContent(World& world);
+  // The camera the scene is drawn from: the one shown, else the last one shown while its
+  // object exists; null when there is none.
+  Camera* viewCamera();
   // The scene seen from above, centred on `centre`, `halfExtent` metres to each side, with
   // `up` (a world direction in the ground plane) at the top, into a square texture of `size`
   // pixels; returns its GL name (0 before the first call). Uses the shapes gathered by the last
@@ -108,6 +115,7 @@ class SceneRenderer {
   std::vector<Item> opaque_;  // kept between frames: their capacity is reused
   std::vector<Item> translucent_;
   Vector3 eye_;
+  Ref<Camera> lastCamera_;  // the camera last shown, kept to draw from when none is on
   Vector3 horizon_{0.75f, 0.85f, 0.95f};
   bool lit_ = false;
   Matrix4x4 lightViewProj_;  // of the shadow map as last drawn
