@@ -69,6 +69,7 @@ bool open(Run& run, benchmark::State& state) {
   platform::WindowOptions w;
   w.sound = false;
   w.vsync = false;
+  w.adaptiveShadows = false;  // the look the player has by default, all the time
   try {
     run.frontEnd = std::make_unique<platform::WindowFrontEnd>(*run.world, w);
   } catch (const platform::WindowError& e) {
