@@ -363,7 +363,7 @@ void WindowFrontEnd::draw() {
   clock.step("GL drawing");
   firstDrawn_ = true;
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (scene_ && scene_->noteFrameSeconds(lastDrawSeconds_))
+  if (options_.adaptiveShadows && scene_ && scene_->noteFrameSeconds(lastDrawSeconds_))
     world_.log().info(scene_->shadowsOn() ? "window: frames are fast again; shadows back on"
                                           : "window: frames are slow; shadows off to keep the frame rate");
 }

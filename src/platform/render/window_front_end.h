@@ -34,6 +34,9 @@ struct WindowOptions {
   bool hidden = false;  // screenshots: nothing needs to be shown
   bool vsync = true;
   bool sound = true;
+  // While frames stay slow the shadows are left out until frames are fast again; off, the look
+  // stays as it is (the frame benchmark measures the quality the player sees by default).
+  bool adaptiveShadows = true;
   std::string title = "Transporter";
 };
 
