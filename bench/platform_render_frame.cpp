@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <imgui.h>
 #include <nlohmann/json.hpp>
 
@@ -88,13 +90,25 @@ bool open(Run& run, benchmark::State& state) {
   return true;
 }
 
+// CPU time of the whole process (the game's thread and the software renderer's), in ms.
+double processCpuMs() {
+  rusage use{};
+  getrusage(RUSAGE_SELF, &use);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+// Wall time per frame, and as "cpu_ms_per_frame" the CPU time of all the process's threads per
+// frame: on a shared machine the wall time follows the load, the CPU time much less.
 void BM_WindowFrame(benchmark::State& state) {
   Run run;
   if (!open(run, state)) return;
+  double cpu = processCpuMs();
   for (auto _ : state) {
     run.world->frame();
     run.frontEnd->present();
   }
+  state.counters["cpu_ms_per_frame"] = (processCpuMs() - cpu) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());  // frames
 }
 void everyScene(benchmark::internal::Benchmark* b) {

@@ -360,7 +360,9 @@ void SceneRenderer::shadowPass(const Matrix4x4& lightViewProj) {
 }
 
 void SceneRenderer::drawItem(const Frame& f, const Item& item) {
-  ShapeProgram& p = shaders_->shape(item.material, item.texture != 0, f.shadows);
+  // Shapes wholly outside the shadow map's box are in the sun: no shadow lookups.
+  bool shadowed = f.shadows && visible(lightViewProj_, item.centre, item.radius);
+  ShapeProgram& p = shaders_->shape(item.material, item.texture != 0, shadowed);
   if (&p != current_) {
     glUseProgram(p.id);
     current_ = &p;
@@ -415,6 +417,11 @@ void SceneRenderer::drawItems(const Frame& f) {
   glBindTexture(GL_TEXTURE_2D, grainTex_);
   for (const Item& item : opaque_)
     if (visible(f.viewProj, item.centre, item.radius)) drawItem(f, item);
+  if (f.sky) {
+    drawSky(f);
+    glActiveTexture(GL_TEXTURE0 + SceneShaders::kPictureUnit);
+    current_ = nullptr;
+  }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -428,18 +435,22 @@ void SceneRenderer::drawItems(const Frame& f) {
   glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 horizon, Vector3 zenith, Vector3 sunDir) {
-  glDisable(GL_DEPTH_TEST);
+void SceneRenderer::drawSky(const Frame& f) {
+  // After the opaque shapes, on the far plane: only the pixels nothing covers are painted.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
   glUseProgram(shaders_->sky());
-  Matrix4x4 inv = viewProj.inverse();
+  Matrix4x4 inv = f.viewProj.inverse();
   glUniformMatrix4fv(sInvViewProj_, 1, GL_FALSE, inv.m);
-  glUniform3f(sEye_, eye.x, eye.y, eye.z);
-  glUniform3f(sHorizon_, horizon.x, horizon.y, horizon.z);
-  glUniform3f(sZenith_, zenith.x, zenith.y, zenith.z);
-  glUniform3f(sSun_, sunDir.x, sunDir.y, sunDir.z);
+  glUniform3f(sEye_, f.eye.x, f.eye.y, f.eye.z);
+  glUniform3f(sHorizon_, f.fogColor.x, f.fogColor.y, f.fogColor.z);
+  glUniform3f(sZenith_, f.zenith.x, f.zenith.y, f.zenith.z);
+  glUniform3f(sSun_, light_.direction.x, light_.direction.y, light_.direction.z);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, kSkyVertices);
+  glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
 }
 
@@ -525,11 +536,20 @@ void SceneRenderer::render(int width, int height) {
   } else {
     shadowValid_ = false;
   }
-  if (outdoor) drawSky(viewProj, eye_, horizon_, zenith, lightDir);
-
   light_ = {lightDir, {lightColor.r * 0.85f, lightColor.g * 0.85f, lightColor.b * 0.85f}, {0.42f, 0.43f, 0.46f}};
-  Frame f{viewProj, eye_, horizon_, outdoor ? 1.4f / std::max(camera->farClipPlane, 100.0f) : 0.0f,
-          outdoor && shadowFbo_ != 0 && !reduced_};
+  // The map asked for in the last frame, before the view: the window's picture is then drawn in
+  // one go.
+  if (topDown_.pending) {
+    drawTopDown();
+    glViewport(0, 0, width, height);
+  }
+  Frame f{viewProj,
+          eye_,
+          horizon_,
+          outdoor ? 1.4f / std::max(camera->farClipPlane, 100.0f) : 0.0f,
+          outdoor && shadowFbo_ != 0 && !reduced_,
+          outdoor,
+          zenith};
   drawItems(f);
 }
 
@@ -550,6 +570,15 @@ bool SceneRenderer::noteFrameSeconds(double seconds) {
 
 unsigned SceneRenderer::renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size) {
   if (!lit_ || size <= 0) return mapTex_;
+  topDown_ = {centre, halfExtent, up, size, true};
+  // The first map is drawn at once; later ones at the start of the next frame.
+  if (size != mapSize_) drawTopDown();
+  return mapTex_;
+}
+
+void SceneRenderer::drawTopDown() {
+  topDown_.pending = false;
+  const int size = topDown_.size;
   if (size != mapSize_) {
     if (mapFbo_) {
       glDeleteFramebuffers(1, &mapFbo_);
@@ -574,15 +603,15 @@ unsigned SceneRenderer::renderTopDown(Vector3 centre, float halfExtent, Vector3 
   glViewport(0, 0, size, size);
   glClearColor(0.36f, 0.5f, 0.28f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Vector3 heading{up.x, 0, up.z};
+  Vector3 heading{topDown_.up.x, 0, topDown_.up.z};
   if (heading.sqrMagnitude() < 1e-6f) heading = Vector3::forward();
-  Matrix4x4 view = Matrix4x4::lookAt(centre + Vector3{0, 300, 0}, centre, heading.normalized());
-  Frame f{ortho(halfExtent, 1, 600) * view, centre + Vector3{0, 300, 0}, horizon_, 0.0f, false};
+  Vector3 above = topDown_.centre + Vector3{0, 300, 0};
+  Matrix4x4 view = Matrix4x4::lookAt(above, topDown_.centre, heading.normalized());
+  Frame f{ortho(topDown_.halfExtent, 1, 600) * view, above, horizon_, 0.0f, false, false, {}};
   int drawn = drawn_;
   drawItems(f);
   drawn_ = drawn;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return mapTex_;
 }
 
 }  // namespace platform

@@ -1,13 +1,14 @@
 #pragma once
-// Draws the loaded scenes from the main camera: a sky that fades to a hazy horizon, then the
-// active mesh renderers (primitives or models, plain or with a surface material), lit by the sun
-// (the first directional light) with a hemisphere ambient term and real-time shadows from a
-// shadow map around the camera, and faded into the horizon colour with distance. Vehicles on
-// wheel colliders get a wheel drawn at each collider's pose (turning and steering with it).
+// Draws the loaded scenes from the main camera: the active mesh renderers (primitives or models,
+// plain or with a surface material), lit by the sun (the first directional light) with a
+// hemisphere ambient term and real-time shadows from a shadow map around the camera, faded into
+// the horizon colour with distance, and a sky that fades to a hazy horizon. Vehicles on wheel
+// colliders get a wheel drawn at each collider's pose (turning and steering with it).
 // With no camera on (a story camera switched off with its story, before the result panel) the
 // scene is drawn from the last camera shown while that camera's object still exists; with none
-// at all only the background is cleared. Opaque shapes are drawn first;
-// translucent ones (colour alpha below 1) after them, farthest first and without writing depth.
+// at all only the background is cleared. Opaque shapes are drawn first (nearest first, the
+// ground and roads last), then the sky where they left the screen empty, then translucent ones
+// (colour alpha below 1), farthest first and without writing depth.
 //
 // Also draws the scene from straight above into a texture (the minimap).
 #include <array>
@@ -54,8 +55,9 @@ class SceneRenderer {
   Camera* viewCamera();
   // The scene seen from above, centred on `centre`, `halfExtent` metres to each side, with
   // `up` (a world direction in the ground plane) at the top, into a square texture of `size`
-  // pixels; returns its GL name (0 before the first call). Uses the shapes gathered by the last
-  // render().
+  // pixels; returns its GL name (0 before the first call). The first map is drawn at once from
+  // the shapes gathered by the last render(); a later one is drawn by the next render(), before
+  // its view, and the texture returned meanwhile holds the previous map.
   unsigned renderTopDown(Vector3 centre, float halfExtent, Vector3 up, int size);
   int drawnLastFrame() const { return drawn_; }
   // The time the last whole frame took to draw. While frames stay slower than about 50 a second
@@ -94,6 +96,15 @@ class SceneRenderer {
     Vector3 fogColor;
     float fogDensity;
     bool shadows;
+    bool sky;        // drawn behind the opaque shapes
+    Vector3 zenith;  // the sky's colour straight up
+  };
+  struct TopDown {
+    Vector3 centre;
+    float halfExtent;
+    Vector3 up;
+    int size;
+    bool pending;  // to be drawn at the start of the next frame
   };
   void gather();
   void addWheel(const WheelCollider& wheel);
@@ -103,7 +114,8 @@ class SceneRenderer {
   void shadowPass(const Matrix4x4& lightViewProj);
   void drawItems(const Frame& frame);
   void drawItem(const Frame& frame, const Item& item);
-  void drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 horizon, Vector3 zenith, Vector3 sunDir);
+  void drawSky(const Frame& frame);
+  void drawTopDown();
 
   World& world_;
   GlTextureCache& textures_;
@@ -121,6 +133,7 @@ class SceneRenderer {
   unsigned grassTex_ = 0, grainTex_ = 0;
   unsigned mapFbo_ = 0, mapTex_ = 0, mapDepth_ = 0;
   int mapSize_ = 0;
+  TopDown topDown_{};
   int drawn_ = 0;
   std::vector<Item> opaque_;  // kept between frames: their capacity is reused
   std::vector<Item> translucent_;

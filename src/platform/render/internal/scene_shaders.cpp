@@ -168,8 +168,8 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A grid over the whole screen; the direction at each vertex gives its sky colour, so the
-// pixels only blend (cheap on a software renderer).
+// A grid over the whole screen on the far plane; the direction at each vertex gives its sky
+// colour, so the pixels only blend (cheap on a software renderer).
 const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInvViewProj;
 uniform vec3 uEye;
@@ -192,7 +192,7 @@ void main() {
   float s = max(dot(dir, -uSun), 0.0);
   c += vec3(1.0, 0.95, 0.8) * pow(s, 12.0) * 0.2;
   vColor = c;
-  gl_Position = vec4(ndc, 0.999, 1.0);
+  gl_Position = vec4(ndc, 1.0, 1.0);  // on the far plane
 }
 )";
 
