@@ -141,6 +141,11 @@ const char* kWheelModel = R"({"parts": [
 SceneRenderer::SceneRenderer(World& world, GlTextureCache& textures)
     : world_(world), textures_(textures), shaders_(std::make_unique<SceneShaders>()) {
   grassTex_ = surfaceTexture(true);
+  glGenSamplers(1, &patchSampler_);
+  glSamplerParameteri(patchSampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(patchSampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(patchSampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(patchSampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   grainTex_ = surfaceTexture(false);
   sInvViewProj_ = shaders_->skyUniform("uInvViewProj");
   sEye_ = shaders_->skyUniform("uEye");
@@ -202,6 +207,7 @@ SceneRenderer::~SceneRenderer() {
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   glDeleteTextures(1, &shadowTex_);
   glDeleteTextures(1, &grassTex_);
+  glDeleteSamplers(1, &patchSampler_);
   glDeleteTextures(1, &grainTex_);
   if (mapFbo_) {
     glDeleteFramebuffers(1, &mapFbo_);
@@ -328,11 +334,15 @@ void SceneRenderer::gather() {
     }
   });
   // Surfaces (the ground, roads) after the shapes, and the shapes nearest first: what stands in
-  // front hides pixels before they are shaded. The surfaces keep their order from frame to
-  // frame, so that where two roads overlap the same one stays on top.
+  // front hides pixels before they are shaded. The grass goes last (roads before the ground they
+  // lie on); the other surfaces keep their order from frame to frame, so that where two roads
+  // overlap the same one stays on top.
   auto shapesEnd = std::partition(opaque_.begin(), opaque_.end(),
                                   [](const Item& i) { return i.material == SurfaceMaterial::Plain; });
   std::sort(opaque_.begin(), shapesEnd, [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  auto grass = [](const Item& i) { return i.material == SurfaceMaterial::Grass; };
+  for (auto i = shapesEnd; i != opaque_.end(); ++i)  // an insertion sort: stable, and it needs no memory
+    for (auto j = i; j != shapesEnd && grass(*(j - 1)) && !grass(*j); --j) std::iter_swap(j, j - 1);
   std::sort(translucent_.begin(), translucent_.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
@@ -415,6 +425,9 @@ void SceneRenderer::drawItems(const Frame& f) {
   glBindTexture(GL_TEXTURE_2D, grassTex_);
   glActiveTexture(GL_TEXTURE0 + SceneShaders::kGrainUnit);
   glBindTexture(GL_TEXTURE_2D, grainTex_);
+  glActiveTexture(GL_TEXTURE0 + SceneShaders::kPatchUnit);
+  glBindTexture(GL_TEXTURE_2D, grassTex_);
+  glBindSampler(SceneShaders::kPatchUnit, patchSampler_);
   for (const Item& item : opaque_)
     if (visible(f.viewProj, item.centre, item.radius)) drawItem(f, item);
   if (f.sky) {
@@ -428,6 +441,7 @@ void SceneRenderer::drawItems(const Frame& f) {
   for (const Item& item : translucent_)
     if (visible(f.viewProj, item.centre, item.radius)) drawItem(f, item);
   glDepthMask(GL_TRUE);
+  glBindSampler(SceneShaders::kPatchUnit, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glUseProgram(0);

@@ -130,7 +130,7 @@ class SceneRenderer {
   Mesh wheel_{};
   unsigned skyVao_ = 0;
   unsigned shadowFbo_ = 0, shadowTex_ = 0;
-  unsigned grassTex_ = 0, grainTex_ = 0;
+  unsigned grassTex_ = 0, grainTex_ = 0, patchSampler_ = 0;
   unsigned mapFbo_ = 0, mapTex_ = 0, mapDepth_ = 0;
   int mapSize_ = 0;
   TopDown topDown_{};

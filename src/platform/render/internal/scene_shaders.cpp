@@ -105,7 +105,8 @@ uniform sampler2D uTex;
 in vec4 vSurface;
 in float vTop;
 uniform vec3 uHalf;  // half the shape's size in metres
-uniform sampler2D uGrass;  // rgb: grass, tiling; a: a slow variation (dirt patches)
+uniform sampler2D uGrass;    // rgb: grass, tiling; a: a slow variation (dirt patches)
+uniform sampler2D uPatches;  // the same picture, read from its nearest mip level only
 uniform sampler2D uGrain;  // r: fine grain, g: coarse grain
 float band(float x, float centre, float width) { return step(abs(x - centre), width); }
 #endif
@@ -114,7 +115,7 @@ out vec4 fragColor;
 vec3 pattern() {
 #if MATERIAL == 1
   vec3 g = texture(uGrass, vSurface.xy).rgb;
-  float patchy = texture(uGrass, vSurface.zw).a;
+  float patchy = texture(uPatches, vSurface.zw).a;
   return mix(g, vec3(0.52, 0.47, 0.33), smoothstep(0.62, 0.85, patchy) * 0.55);
 #elif MATERIAL == 2 || MATERIAL == 3
   vec2 grain = texture(uGrain, vSurface.xy).rg;
@@ -279,6 +280,7 @@ ShapeProgram& SceneShaders::shape(SurfaceMaterial material, bool textured, bool 
   glUniform1i(at("uTex"), kPictureUnit);
   glUniform1i(at("uShadow"), kShadowUnit);
   glUniform1i(at("uGrass"), kGrassUnit);
+  glUniform1i(at("uPatches"), kPatchUnit);
   glUniform1i(at("uGrain"), kGrainUnit);
   return p;
 }

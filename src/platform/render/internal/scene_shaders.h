@@ -29,8 +29,10 @@ class SceneShaders {
   SceneShaders(const SceneShaders&) = delete;
   SceneShaders& operator=(const SceneShaders&) = delete;
 
-  // Texture units the shape programs read: the picture, the shadow map, the grass and the grain.
-  static constexpr int kPictureUnit = 0, kShadowUnit = 1, kGrassUnit = 2, kGrainUnit = 3;
+  // Texture units the shape programs read: the picture, the shadow map, the grass, the grain, and
+  // the grass again for its slow variation (through a sampler that reads one mip level: that
+  // variation is so smooth that blending two levels shows nothing, and it costs half the reads).
+  static constexpr int kPictureUnit = 0, kShadowUnit = 1, kGrassUnit = 2, kGrainUnit = 3, kPatchUnit = 4;
 
   ShapeProgram& shape(SurfaceMaterial material, bool textured, bool shadows);
   unsigned depth() const { return depth_; }
