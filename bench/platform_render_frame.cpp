@@ -1,6 +1,9 @@
-// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config
-// ads_mediation diagnostics BENCH_LIBS: PkgConfig::IMGUI Frames of the game's own scenes in the window at 1280x720 (run
-// it under Xvfb, or with SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
+// clang-format off
+// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config ads_mediation diagnostics
+// BENCH_LIBS: PkgConfig::IMGUI
+// clang-format on
+// Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
+// SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
 // runs on the renderer's threads), and the CPU time per frame of the game logic alone.
 // Every scene of assets/build.json is measured, in build order; TRANSPORTER_BENCH_ASSETS names
 // another assets folder (an older copy, to compare two versions of the scenes in one session).
