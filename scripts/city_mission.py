@@ -59,14 +59,41 @@ def city1_mission():
                  {"type": "VehicleDrive", "maxSpeed": 10}],
                 wheels + [obj("Sensor", [0, 1.5, 4.5], [{"type": "BoxCollider", "size": [2, 2, 1]}], tag="fails")])
     enemies = [obj("Enemy%d" % i, [-6 + 4 * i, 0, 48], [{"type": "tempo"}]) for i in range(4)]
+    # Two gunmen by the road beyond the ambush, who keep firing at the soldier on foot.
+    enemies += [obj("Enemy%d" % i, p, [{"type": "tempo", "target": M + "Soldier"}])
+                for i, p in ((4, [-10, 0, 62]), (5, [10, 0, 62]))]
     story = obj("Story", children=[
         obj("EnemyStory", active=False), obj("AttackStory", active=False), obj("Driverdown", active=False),
         obj("CutCamera", [10, 6, 30], [{"type": "tempo", "target": M + "ArmyTruck"}]),
         obj("SoldierFigure"), obj("SolCam"), obj("DummySoldier", [2, 0, 40]), obj("PlayerSol"),
         obj("BottomPlank", active=False),
         obj("AttackSound", components=[{"type": "AudioSource", "enabled": False, "playOnAwake": False}]),
+        # The enemies' shooting, started as the truck comes under attack.
+        obj("EnemyFire", components=[{
+            "type": "EnemyGunfire", "shooters": [M + "Story/Enemy%d" % i for i in range(6)], "target": M + "Soldier",
+            "bullet": "bullet", "interval": GUNFIRE_INTERVAL, "damage": GUNFIRE_DAMAGE, "range": 25}], active=False),
+        # Two soldiers jump off the truck at the end of the cut-scene: one runs into cover, where the
+        # player's soldier then crouches, the other to the guard post by the road.
+        obj("SoldierDummies", children=[obj("Dummy%d" % i, [4, 0.1, 36 + i]) for i in range(4)] + [
+            obj("Dummy4", [3, 0.1, 38], [KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0]),
+                                         {"type": "WaypointPathFollower", "enabled": False, "speed": 3,
+                                          "waypoints": [M + "Cover"]}], tag="Player1"),
+            obj("Dummy5", [5, 0.1, 38], [KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0]),
+                                         {"type": "WaypointPathFollower", "enabled": False, "speed": 3,
+                                          "waypoints": [M + "Post"]}], tag="Player2")]),
+        obj("CoverSoldier", [-4, 0.1, 36], active=False),
+        obj("Sentry0", [8, 0.1, 30], active=False), obj("Sentry1", [8, 0.1, 34], active=False),
     ] + enemies)
     s = M + "Story/"
+    # The road under fire before the ambush: the warning, the damage overlay and the map on the
+    # soldier; the enemies start shooting.
+    under_fire = obj("UnderFire", [0, 1.5, 25], [trigger([8, 3, 4]), {
+        "type": "UnderAttack", "Msg": "Canvas/City/UnderAttack", "Damage_Img": "Canvas/DamageOverlay",
+        "Minimap": "Canvas/Minimap", "player": M + "Soldier"}, {"type": "UnderAttacks", "Enemyshoot": s + "EnemyFire"}])
+    cover = obj("Cover", [-4, 0.1, 36], [dict(trigger([2, 3, 2]), center=[0, 1.4, 0]), {
+        "type": "Sitdown1", "Player1": s + "CoverSoldier", "Player2": s + "Sentry1", "GM_obj": M + "Ambush"}])
+    post = obj("Post", [8, 0.1, 32], [dict(trigger([2, 3, 2]), center=[0, 1.4, 0]), {"type": "PlayerActive",
+                                                          "Player": [s + "Sentry0", s + "Sentry1"]}])
     ambush = obj("Ambush", [0, 1.5, 40], [trigger([8, 3, 4]), {
         "type": "EnemyAttack", "ArmyTruck": M + "ArmyTruck", "DummyTruck": M + "DummyTruck",
         "EnemyStory": s + "EnemyStory", "AttackStory": s + "AttackStory", "camera": s + "CutCamera",
@@ -78,9 +105,12 @@ def city1_mission():
         "soll": [s + "Enemy%d" % i for i in range(4)]}])
     dummy_truck = obj("DummyTruck", [10, 0.1, 40], [{"type": "Rigidbody", "mass": 6000},
                                                    {"type": "BoxCollider", "center": [0, 1.5, 0], "size": [3, 3, 8]}])
-    soldier = obj("Soldier", [2, 0.1, 44], [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-                                            {"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.6, 1.8, 0.6]}],
-                  active=False, tag="Player")
+    # The soldier on foot after the cut-scene: the enemies' hits take his health; at none he falls,
+    # with an explosion, and the mission fails.
+    soldier = on_foot("Soldier", [2, 1.0, 44], active=False, extra=[
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "PlayerHealth", "maxHealth": 100, "healthProgress": "Canvas/OnFoot/Health/Fill",
+         "deathSound": "level_fail", "particles": "explosion"}])
     entry = obj("TruckEntry", [0, 1.5, 70], [trigger([4, 3, 4]), {
         "type": "carenter", "carbutton": "Canvas/City/EnterTruck", "particle": M + "TruckEntry/Marker",
         "playercanvas": "Canvas/OnFoot", "GM_OBJ1": "Main Camera"}], [obj("Marker", [0, 2, 0])])
@@ -102,7 +132,7 @@ def city1_mission():
     bus = obj("Bus", [-40, 0.1, 0], [{"type": "CharterScript", "speed": 6, "pathsGiven": M + "Traffic/Path",
                                       "frontoffSets": [0, 1, 0]}])
     lift = lift_objects()
-    return obj(MARK, children=lift + [truck, dummy_truck, ambush, story, soldier, entry,
+    return obj(MARK, children=lift + [truck, dummy_truck, under_fire, ambush, cover, post, story, soldier, entry,
                                obj("Prisoners", children=[obj("Gate", [20, 0.1, 12])] + prisoners),
                                loading, seated, obj("Traffic", children=[path, bus])])
 
@@ -136,9 +166,43 @@ def small_button(name, x, y, label, target, component_type, method):
     return button(name, [x, y], [90, 50], label, 18, target, component_type, method)
 
 
+GUNFIRE_INTERVAL = 1.0
+GUNFIRE_DAMAGE = 5
+
+
+def health_bar():
+    return obj("Health", components=[
+        {"type": "RectTransform", "anchoredPosition": [0, 300], "sizeDelta": [300, 24]},
+        {"type": "Image", "color": [0, 0, 0, 0.6], "raycastTarget": False}],
+        children=[obj("Fill", components=[
+            {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [300, 24]},
+            {"type": "Image", "imageType": 3, "fillMethod": 0, "fillAmount": 1, "color": [0.85, 0.15, 0.1, 1],
+             "raycastTarget": False}])])
+
+
+def under_attack_message():
+    return obj("UnderAttack", components=[
+        {"type": "RectTransform", "anchoredPosition": [0, 200], "sizeDelta": [600, 70]},
+        {"type": "Text", "text": "UNDER ATTACK!", "fontSize": 40, "alignment": 4, "color": [1, 0.2, 0.1, 1],
+         "raycastTarget": False}], active=False)
+
+
+def damage_overlay():
+    """The red tint over the whole screen while under attack; it lets touches through."""
+    return obj("DamageOverlay", components=[FULL, {"type": "Image", "color": [0.8, 0, 0, 0.3], "raycastTarget": False}],
+               active=False)
+
+
 def city1_ui():
-    return [obj("City", components=[FULL], children=[enter_truck_button(), lift_panel(M + "Lift"), garage_button()]),
-            obj("OnFoot", components=[FULL], active=False)]
+    return [damage_overlay(),
+            obj("City", components=[FULL], children=[enter_truck_button(), lift_panel(M + "Lift"), garage_button(),
+                                                     under_attack_message()]),
+            obj("OnFoot", components=[FULL], children=[health_bar()], active=False)]
+
+
+def city1_base(objs):
+    """The ambush's cut-scene starts the set-up controller's soldier dummies 4 and 5."""
+    component(top(objs, "Main Camera"), "Carcontrol")["Sol_dummy"] = M + "Story/SoldierDummies"
 
 
 def city1_scenario():
@@ -146,19 +210,20 @@ def city1_scenario():
         "name": "The City: the army truck driven into the ambush plays the 20 s cut-scene; the soldier "
                 "at the truck entry re-enters the truck; the prisoners have boarded meanwhile; the lift rises to floor 3 and the garage door opens",
         "setup": {"scene": "The City 1"},
-        "steps": [
-            {"frames": 1},
-            {"click": "Canvas/MissionDialog/Start"},
-            {"axis": {"Vertical": 1}},
-            {"until": {"expect_log": "horha"}, "within": 10},
-            {"axis": {"Vertical": 0}},
-            {"expect_active": M + "ArmyTruck", "value": False},
-            {"expect_active": M + "Story/EnemyStory"},
-            {"seconds": 19.5},
+        "steps": AMBUSH_STEPS + [
             {"expect_no_log": "Soldier"},
             {"seconds": 1},
             {"expect_log": "Soldier"},
             {"expect_active": M + "Soldier"},
+            # The warning has gone after its 18 s; the two soldiers off the truck took cover and the post.
+            {"expect_active": "Canvas/City/UnderAttack", "value": False},
+            {"expect_active": "Canvas/DamageOverlay", "value": False},
+            {"expect_active": M + "Story/CoverSoldier"},
+            {"expect_active": M + "Cover", "value": False},
+            {"expect_active": M + "Story/Sentry1"},
+            {"expect_active": M + "Story/Sentry0", "value": False},
+            {"expect_active": M + "Post", "value": False},
+            {"expect_active": "Canvas/OnFoot"},
             {"expect_active": "Canvas/PauseButton", "value": False},
             {"place": {"object": M + "Soldier", "at": M + "TruckEntry"}},
             {"until": {"expect_active": "Canvas/City/EnterTruck"}, "within": 1},
@@ -168,8 +233,11 @@ def city1_scenario():
             {"expect_active": "Main Camera"},
             {"expect_active": "Canvas/MobileControls"},
             {"expect_active": "Canvas/City/EnterTruck", "value": False},
-            {"expect_log_count": ["runs", 1]},
+            # One "runs" from the soldier reaching cover, one from the first prisoner seated.
+            {"expect_log_count": ["runs", 2]},
             {"expect_log": "Soldier5"},
+            # Under fire only for the moment it took him to reach the truck.
+            {"expect_field": {"type": "PlayerHealth", "field": "currentHealth", "equals": 95, "tolerance": 5}},
             {"expect_active": M + "Seated/D6"},
             {"expect_active": M + "Prisoners/P6", "value": False},
             # The lift: floor 3 is 12 m up at 2 m/s, and becomes the resting stop.
@@ -182,6 +250,55 @@ def city1_scenario():
             {"click": "Canvas/City/OpenGarage"},
             {"seconds": 2.2},
             {"expect_field": {"type": "DoorOpen", "field": "manage", "equals": True}},
+        ]}
+
+
+# The army truck driven from the start into the ambush: on the way the warning, the damage
+# overlay and the map on the soldier as the enemies open fire; then the cut-scene, 19.5 s of it.
+AMBUSH_STEPS = [
+    {"frames": 1},
+    {"click": "Canvas/MissionDialog/Start"},
+    {"axis": {"Vertical": 1}},
+    {"until": {"expect_active": "Canvas/City/UnderAttack"}, "within": 8},
+    {"expect_active": "Canvas/DamageOverlay"},
+    {"expect_active": M + "Story/EnemyFire"},
+    {"expect_field": {"type": "UnderAttack", "field": "Minimap.MinimapController.target", "equals": M + "Soldier"}},
+    {"until": {"expect_log": "horha"}, "within": 10},
+    {"axis": {"Vertical": 0}},
+    {"expect_active": M + "ArmyTruck", "value": False},
+    {"expect_active": M + "Story/EnemyStory"},
+    {"expect_active": "Canvas/City/UnderAttack"},
+    {"seconds": 19.5},
+]
+
+
+def city1_soldier_falls_scenario():
+    return {
+        "name": "The City: the soldier on foot who stays under the gunmen's fire after the ambush is hit volley "
+                "after volley, his health bar falling; at no health he falls with an explosion and the failed "
+                "panel comes; the bullets and the explosion clear themselves away",
+        "setup": {"scene": "The City 1"},
+        "steps": AMBUSH_STEPS + [
+            {"until": {"expect_log": "Soldier"}, "within": 2},
+            {"until": {"expect_field": {"type": "EnemyGunfire", "field": "hits", "equals": 2}}, "within": 1.5},
+            {"expect_active": "Bullet(Clone)"},
+            {"expect_field": {"type": "PlayerHealth", "field": "currentHealth", "equals": 100 - 2 * GUNFIRE_DAMAGE}},
+            {"frames": 1},
+            {"expect_field": {"type": "PlayerHealth", "field": "healthProgress.fillAmount",
+                              "equals": (100 - 2 * GUNFIRE_DAMAGE) / 100, "tolerance": 1e-4}},
+            {"expect_field": {"type": "PlayerHealth", "field": "playerDead", "equals": False}},
+            {"expect_active": "Canvas/Failed", "value": False},
+            {"until": {"expect_field": {"type": "PlayerHealth", "field": "playerDead", "equals": True}},
+             "within": 100 / (2 * GUNFIRE_DAMAGE) * GUNFIRE_INTERVAL + 1},
+            {"expect_field": {"type": "FirstPersonPlayer", "field": "dead", "equals": True}},
+            {"expect_active": "Explosion(Clone)"},
+            {"until": {"expect_active": "Canvas/Failed"}, "within": 4},
+            {"expect_field": {"type": "GameDialogs", "field": "diaCalled", "equals": True}},
+            # No volley at a fallen soldier; the last bullets go after their 2 s of real time, though
+            # the failed panel holds the game still (and with it the explosion's own 8 s).
+            {"seconds": 2.2},
+            {"expect_active": "Bullet(Clone)", "value": False},
+            {"expect_active": "Explosion(Clone)"},
         ]}
 
 
@@ -506,14 +623,14 @@ def city3_mission():
                                controller, gate, station])
 
 
-def on_foot(name, position):
+def on_foot(name, position, active=True, extra=None):
     """The player on foot (the first-person package's walker, tagged "Player"): its death fails
     the mission."""
     return obj(name, position, [
         {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8}, {"type": "Rigidbody", "mass": 70},
         {"type": "FirstPersonPlayer", "walkSpeed": 4,
-         "onDeath": [{"target": "Main Camera", "component": "GameDialogs", "method": "Dia_Failed"}]}],
-        [obj("Eyes", [0, 0.7, 0])], tag="Player")
+         "onDeath": [{"target": "Main Camera", "component": "GameDialogs", "method": "Dia_Failed"}]}] + (extra or []),
+        [obj("Eyes", [0, 0.7, 0])], tag="Player", active=active)
 
 
 def enter_truck_button():
@@ -638,8 +755,9 @@ def city6_scenarios():
 
 
 def main():
-    patch_scene("the_city_1.scene.json", city1_mission(), city1_ui())
+    patch_scene("the_city_1.scene.json", city1_mission(), city1_ui(), city1_base)
     write_json(os.path.join(SCENARIOS, "transport_city_ambush.json"), city1_scenario())
+    write_json(os.path.join(SCENARIOS, "city_ambush_soldier_falls.json"), city1_soldier_falls_scenario())
     patch_scene("the_city_2.scene.json", city2_mission(), city2_ui(), city2_base)
     write_json(os.path.join(SCENARIOS, "city_lift_garage.json"), city2_scenario())
     for button in sorted(MISSION_TWO)[1:]:

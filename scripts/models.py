@@ -184,8 +184,9 @@ def transporter_chassis(length=10.0, width=3.0):
     return out
 
 
-def two_deck_trailer(length=8.0, width=3.0):
-    """A two-deck car trailer frame: lower and upper deck, posts, and the ramp at its back."""
+def two_deck_trailer(length=8.0, width=3.0, ramp=True):
+    """A two-deck car trailer frame: lower and upper deck, posts, and (unless it is a part of its
+    own) the ramp at its back."""
     lower, upper = 1.1, 3.0
     out = [box((0, lower, -1.0), (width, 0.12, length), STEEL),
            box((0, upper, -1.0), (width, 0.1, length), STEEL),
@@ -196,6 +197,8 @@ def two_deck_trailer(length=8.0, width=3.0):
             out.append(box((x * (width / 2 - 0.06), (lower + upper) / 2 + 0.3, z), (0.12, upper - lower + 0.6, 0.12), STEEL))
         out += [box((x * (width / 2 - 0.06), upper + 0.55, -1.0), (0.08, 0.08, length), YELLOW),
                 box((x * (width / 2 - 0.06), lower + 0.55, -1.0), (0.08, 0.08, length), YELLOW)]
+    if not ramp:
+        return out
     # The ramp down from the lower deck behind the trailer.
     out.append(part("wedge", (0, lower / 2, -1.0 - length / 2 - 0.9), (width * 0.8, lower, 1.8), STEEL, rotation=[0, 180, 0]))
     return out

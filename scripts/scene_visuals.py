@@ -331,7 +331,14 @@ def looks(obj, path, parent_obj=None, frame=None):
         return [model(model_name("transporter_chassis", s[2], s[0]), models.transporter_chassis(s[2], s[0]),
                       position=(0, 0, c[2]))]
     if name == "Trailer" and re.fullmatch(r"Truck_Color\d+\(Clone\)", parent) and "scale" not in obj:
+        if any(k.get("name") == "Ramp" for k in obj.get("children", [])):
+            # The ramp is a part of its own that its clip lowers.
+            return [model("two_deck_trailer_no_ramp", models.two_deck_trailer(ramp=False))]
         return [model("two_deck_trailer", models.two_deck_trailer())]
+    if name == "RampPlate":
+        return own(obj, "cube", STEEL)
+    if parent == "GateBars":
+        return [model(model_name("lift_gate", 4, 2, 0.2), models.gate([4, 2, 0.2], LIFT_GATE), position=(2, 1, 0))]
     if name in ("ArmyTruck", "DummyTruck") and solid:
         c, s = scaled(obj, solid)
         wheels_too = not has_component(obj, "VehicleDrive")

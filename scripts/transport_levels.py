@@ -73,6 +73,49 @@ def car_object(i):
     }
 
 
+# The trailer's ramp hinges at the back of its lower deck: folded up while the trailer travels,
+# lowered to the ground by its clip "Take 001" (frame 420, 17.5 s, is the unfolded pose). It is
+# the trailer's animated part; nothing that carries a deck moves with it.
+RAMP_AT = [0, 1.1, -5.0]
+RAMP_FOLDED = [80, 0, 0]
+RAMP_LOWERED = [-30, 0, 0]
+RAMP_DOWN_AT = 17.5
+
+
+def ramp():
+    return {"name": "Ramp", "position": RAMP_AT, "rotation": RAMP_FOLDED,
+            "components": [{"type": "Animation", "playAutomatically": False,
+                            "clips": [{"name": "Take 001", "length": 20,
+                                       "keys": [{"time": 0, "rotation": RAMP_FOLDED},
+                                                {"time": RAMP_DOWN_AT, "rotation": RAMP_LOWERED}]}]},
+                           {"type": "Animation_specific"}],
+            "children": [{"name": "RampPlate", "position": [0, 0, -1.1], "scale": [2.4, 0.1, 2.2]}]}
+
+
+# Each lift gate's bar: hinged at the gate's left end, down across the way when the gate is
+# shown, raised when it is hidden.
+BAR_RAISED = [0, 0, 80]
+BAR_DOWN = [0, 0, 0]
+BAR_SWING = 1.0
+
+
+def gate_bars():
+    def bar(name, x, z):
+        return {"name": name, "position": [x - 2, 0, z],
+                "components": [{"type": "Animation", "playAutomatically": False, "clips": [
+                    {"name": "close", "length": BAR_SWING,
+                     "keys": [{"time": 0, "rotation": BAR_RAISED}, {"time": BAR_SWING, "rotation": BAR_DOWN}]},
+                    {"name": "open", "length": BAR_SWING,
+                     "keys": [{"time": 0, "rotation": BAR_DOWN}, {"time": BAR_SWING, "rotation": BAR_RAISED}]}]}]}
+    bars, gates = [], []
+    for l, x in enumerate(LIFT_X):
+        bars += [bar("FrontBar%d" % l, x, 3.2), bar("BackBar%d" % l, x, -3.2)]
+        gates += ["Transporter/LiftFront/FrontGate%d" % l, "Transporter/LiftBack/BackGate%d" % l]
+    return {"name": "GateBars", "components": [
+        {"type": "GateBars", "gates": gates, "bars": ["Transporter/GateBars/" + b["name"] for b in bars]}],
+        "children": bars}
+
+
 def transporter(level):
     objs = []
     cars = [car_object(i) for i in range(CARS)]
@@ -83,8 +126,12 @@ def transporter(level):
         lifts.append({"name": "Lift%d" % l, "position": [x, 0, 0],
                       "children": [{"name": "Platform", "position": [0, 0.05, 0], "scale": [4, 0.1, 6]}]})
         parks.append(box("LiftPark%d" % l, [x, 1, 0], [4, 2, 3], True, [{"type": "ParkingPoint"}]))
-        fronts.append(box("LiftFront%d" % l, [x, 1, -3.2], scale=[4, 2, 0.2]))
-        backs.append(box("LiftBack%d" % l, [x, 1, 3.2], scale=[4, 2, 0.2]))
+        # The gates that hold a car on its lift: the back one on the side the car drives in from
+        # (open while it comes), the front one towards the decks (open once the lift is up).
+        # What the player sees of them is their bars (GATE_BARS), which swing as they are shown
+        # and hidden.
+        fronts.append(box("FrontGate%d" % l, [x, 1, 3.2], [1, 1, 1], scale=[4, 2, 0.2]))
+        backs.append(box("BackGate%d" % l, [x, 1, -3.2], [1, 1, 1], scale=[4, 2, 0.2]))
         y = FLOOR_Y[RIGHT_FLOOR[l]]
         decks.append(box("Deck%d" % l, [x, y - 0.5, 16], [5, 1, 28], scale=None))
         for f, name in enumerate(FLOORS):
@@ -103,6 +150,7 @@ def transporter(level):
         {"name": "LiftParkPoints", "children": parks},
         {"name": "LiftFront", "children": fronts},
         {"name": "LiftBack", "children": backs},
+        gate_bars(),
         {"name": "Decks", "children": decks},
         {"name": "Floors", "children": [{"name": f, "children": floors[f]} for f in FLOORS]},
         {"name": "OnLift", "children": on_lift},
@@ -120,10 +168,7 @@ def transporter(level):
         "children": [
             {"name": "Cab", "position": [0, 1.5, 4], "scale": [3, 3, 2]},
             {"name": "Trailer", "position": [0, 0, 0],
-             "components": [{"type": "Animation", "playAutomatically": False,
-                             "clips": [{"name": "Take 001", "length": 20}]},
-                            {"type": "Animation_specific"}],
-             "children": [{"name": "Copies", "children": copies}]},
+             "children": [{"name": "Copies", "children": copies}, ramp()]},
         ],
     }
     objs.append(truck)
@@ -178,11 +223,11 @@ def controller(level):
          "liftparkpts": lst("Transporter/LiftParkPoints/LiftPark%d", 3),
          "liftdestpts": ["Transporter/Floors/%s/Lift%d_%s" % (FLOORS[RIGHT_FLOOR[l]], l, FLOORS[RIGHT_FLOOR[l]])
                          for l in range(3)],
-         "liftfrontsidecol": lst("Transporter/LiftFront/LiftFront%d", 3),
-         "liftbacksidecol": lst("Transporter/LiftBack/LiftBack%d", 3),
+         "liftfrontsidecol": lst("Transporter/LiftFront/FrontGate%d", 3),
+         "liftbacksidecol": lst("Transporter/LiftBack/BackGate%d", 3),
          "Truck": "Transporter/Truck_Color02(Clone)",
          "Trailer": "Transporter/Truck_Color02(Clone)/Trailer",
-         "Traileranim": "Transporter/Truck_Color02(Clone)/Trailer",
+         "Traileranim": "Transporter/Truck_Color02(Clone)/Trailer/Ramp",
          "animbt": "Canvas/Transport/AnimButton",
          "cambutton": "Canvas/Transport/CamButton",
          "audio": "Main Camera", "liftsound": "click", "traliersound": "click"}
@@ -218,13 +263,32 @@ def drive_until(field, equals, within=12):
             {"axis": {"Vertical": 0}}]
 
 
+# The player's view: the car within this many metres of the shown camera, in its picture.
+IN_VIEW = 45
+
+
+def in_view(path):
+    return {"expect_on_screen": {"object": path, "max_distance": IN_VIEW}}
+
+
+def watched(total, moments, paths):
+    """Waits `total` seconds, checking at each of `moments` (seconds from the start) that every
+    object of `paths` is on screen."""
+    steps, at = [], 0.0
+    for m in moments:
+        steps += [{"seconds": round(m - at, 3)}] + [in_view(p) for p in paths]
+        at = m
+    return steps + [{"seconds": round(total - at, 3)}]
+
+
 def scenario(level):
     first_car = FIRST_CAR[(level - 1) % 5]
     first_lift = FIRST_LIFT[(level - 1) % 5]
+    # The camera stays on the first car's place while the trailer unfolds.
     steps = [{"frames": 1},
              {"click": "Canvas/MissionDialog/Start"},
-             {"click": "Canvas/Transport/AnimButton"},
-             {"seconds": 18.2},
+             {"click": "Canvas/Transport/AnimButton"}] + watched(
+                 18.2, (1, 5, 10, 17.9), ["Transporter/Cars/Car%d" % first_car]) + [
              {"expect_active": "Transporter/Cars/Car%d" % first_car}]
     car, lift = first_car, first_lift
     cars = 1 if level in TRUCK_LEVELS else 2
@@ -232,9 +296,11 @@ def scenario(level):
         f = RIGHT_FLOOR[lift]
         steps += drive_until("liftempty", False)
         steps += [{"expect_active": "Canvas/Transport/Floor2"},
-                  {"click": "Canvas/Transport/Floor%d" % (f + 2)},
-                  {"seconds": FLOOR_WAIT[f] + 0.2},
-                  {"expect_log": "aplicationnnnnn"},
+                  {"click": "Canvas/Transport/Floor%d" % (f + 2)}]
+        # The camera follows the lift with the car while it rises.
+        steps += watched(FLOOR_WAIT[f] + 0.2, (1, 5, FLOOR_WAIT[f] - 0.5),
+                         ["Transporter/Cars/Car%d" % car, "Transporter/Lifts/Lift%d" % lift])
+        steps += [{"expect_log": "aplicationnnnnn"},
                   {"expect_active": "Transporter/DeckPoints/DeckPoint%d" % car}]
         steps += drive_until("liftempty", True)
         if n < cars - 1 or level in TRUCK_LEVELS:
@@ -266,6 +332,17 @@ def level_prefs(level):
         prefs["CarCount_Level%d" % l] = FIRST_CAR[(l - 1) % 5]
         prefs["LiftCount_Level%d" % l] = FIRST_LIFT[(l - 1) % 5]
     return prefs
+
+
+def ramp_pose(euler, tolerance=0.5):
+    return {"expect_field": {"type": "CarController", "field": "Traileranim.eulerAngles",
+                             "equals": [v % 360 for v in euler], "tolerance": tolerance}}
+
+
+def bar_pose(side, lift, euler, tolerance=0.5):
+    index = 2 * lift + (0 if side == "Front" else 1)
+    return {"expect_field": {"type": "GateBars", "field": "bars.%d.eulerAngles" % index,
+                             "equals": [v % 360 for v in euler], "tolerance": tolerance}}
 
 
 START = [{"frames": 1}, {"click": "Canvas/MissionDialog/Start"}, {"click": "Canvas/Transport/AnimButton"},
@@ -303,6 +380,31 @@ FAILURE_PATHS = {
             # One acceptance writes the line twice (before and after the car is put on the deck).
             {"expect_log_count": ["aplicationnnnnn", 2]},
             {"expect_active": "Transporter/DeckPoints/DeckPoint0"}]},
+    "transport_ramp_and_gates": {
+        "name": "transport: the trailer's ramp is folded up at the start and lowers over the unfold; the lift "
+                "gates' bars swing up as the sequence opens a gate and down as it closes one",
+        "setup": {"prefs": level_prefs(1), "scene": "level1"},
+        "steps": [
+            {"frames": 2},
+            ramp_pose(RAMP_FOLDED),
+            bar_pose("Front", 0, BAR_DOWN), bar_pose("Back", 0, BAR_DOWN),
+            {"click": "Canvas/MissionDialog/Start"},
+            {"click": "Canvas/Transport/AnimButton"},
+            {"seconds": RAMP_DOWN_AT / 2},
+            ramp_pose([(RAMP_FOLDED[0] + RAMP_LOWERED[0]) / 2, 0, 0], 1.5),
+            {"seconds": 18.2 - RAMP_DOWN_AT / 2},
+            ramp_pose(RAMP_LOWERED),
+            # The first car comes: the back gate of its lift opens, the bar halfway up after half its swing.
+            {"seconds": BAR_SWING / 2 - 0.2},
+            bar_pose("Back", 0, [0, 0, BAR_RAISED[2] / 2], 5),
+            {"seconds": BAR_SWING / 2 + 0.1},
+            bar_pose("Back", 0, BAR_RAISED), bar_pose("Front", 0, BAR_DOWN)] + drive_until("liftempty", False) + [
+            {"click": "Canvas/Transport/Floor3"},
+            {"seconds": 15.2},
+            {"expect_log": "aplicationnnnnn"},
+            # The lift is up: the front gate opens towards the deck, the back one closes behind the car.
+            {"seconds": BAR_SWING + 0.1},
+            bar_pose("Front", 0, BAR_RAISED), bar_pose("Back", 0, BAR_DOWN)]},
     "transport_hazard_fail": {
         "name": "transport: reversing into a crash barrier blasts the car and opens the failed panel once, "
                 "3 s later",

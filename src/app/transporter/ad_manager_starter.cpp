@@ -24,31 +24,31 @@ void makeAdManager(platform::World& world) {
     world.instantiate(platform::PrefabRef{"house_ad_loaders"});
 }
 
-void AdManagerStarter::readLocalDocument() {
-  ZorvikAds::attach(world());
-  std::string prefix = world().prefs().getString("GameId");
-  auto path = std::filesystem::path(world().system<platform::DataPaths>().streamingAssetsFolder()) /
-              (prefix + "UserDetails.xml");
+bool readPackedLocalDocument(platform::World& world, const std::string& gameId) {
+  ZorvikAds::attach(world);
+  auto path =
+      std::filesystem::path(world.system<platform::DataPaths>().streamingAssetsFolder()) / (gameId + "UserDetails.xml");
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    log("filenotfound");
-    return;
+    world.log().info("filenotfound");
+    return false;
   }
   std::ostringstream text;
   text << in.rdbuf();
   std::optional<std::string> plain = StringCipher::tryDecrypt(text.str(), AGameUtils::Cipher_Passwords());
   if (!plain) {
-    world().log().error("ad configuration: " + path.filename().string() +
-                        " does not decrypt with the build's pass phrase");
-    return;
+    world.log().error("ad configuration: " + path.filename().string() +
+                      " does not decrypt with the build's pass phrase");
+    return false;
   }
   xmltype = XML::Local;
   ZorvikAds::temp_parsingxml(std::move(*plain));
+  return true;
 }
 
 void AdManagerStarter::start() {
   if (AdsMainManagerController::adManagerExists(world()) || !adManagerPrefab) return;
-  if (readConfiguration) readLocalDocument();
+  if (readConfiguration) readPackedLocalDocument(world(), world().prefs().getString("GameId"));
   world().instantiate(adManagerPrefab, transform().position(), platform::Quaternion::identity());
   AdsMainManagerController::cacheStartupInterstitials(world());
 }

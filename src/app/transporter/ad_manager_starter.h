@@ -3,6 +3,8 @@
 // the scene finds the ad manager alive) it reads the packed local configuration document, creates
 // the ad manager from its prefab and warms the interstitial caches, so that the game shows ads
 // through the configured waterfall.
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 
@@ -16,15 +18,17 @@ namespace app {
 // prefab "house_ad_loaders" when the build has one), unless one already exists.
 void makeAdManager(platform::World& world);
 
+// Reads the packed local configuration document (<gameId>UserDetails.xml in the streaming
+// assets) into the configuration store, as the loading scene does; false (with the log line)
+// when it is missing or does not decrypt.
+bool readPackedLocalDocument(platform::World& world, const std::string& gameId);
+
 class AdManagerStarter : public platform::Component {
  public:
   platform::PrefabRef adManagerPrefab{"ad_manager"};
   bool readConfiguration = true;  // read <GameId>UserDetails.xml from the streaming assets first
 
   void start() override;
-
- private:
-  void readLocalDocument();
 };
 
 }  // namespace app

@@ -89,7 +89,17 @@ std::vector<std::string> pressableButtons(World& world) {
   return out;
 }
 
-// A screen: the scene and the panels its canvases show.
+// The caption a button shows: the texts drawn on it, in order.
+std::string captionOf(GameObject& button) {
+  std::string caption;
+  for (auto* text : button.getComponentsInChildren<platform::Text>())
+    if (text->enabled() && !text->text.empty()) caption += (caption.empty() ? "" : " ") + text->text;
+  return caption;
+}
+
+// A screen: the scene, the panels its canvases show and the buttons that can be pressed with
+// their captions, so that two pages of one scene with other captions or other unlocked buttons
+// are two screens.
 std::string screenKey(World& world) {
   std::string key = world.activeScene() ? world.activeScene()->name() : "(no scene)";
   std::vector<std::string> panels;
@@ -98,6 +108,14 @@ std::string screenKey(World& world) {
   });
   key += " [";
   for (size_t i = 0; i < panels.size(); ++i) key += (i ? ", " : "") + panels[i];
+  key += "] pressable [";
+  bool first = true;
+  world.forEachObject([&](GameObject& g) {
+    if (!pressable(world, g)) return;
+    const std::string caption = captionOf(g);
+    key += (first ? "" : ", ") + g.name() + (caption.empty() ? "" : " '" + caption + "'");
+    first = false;
+  });
   return key + "]";
 }
 
@@ -275,24 +293,31 @@ class Crawler {
     }
   }
 
+  bool withAdLayer(World& world) const {
+    return options_.adManager && std::filesystem::exists(world.assetPath("prefabs/ad_manager.prefab.json"));
+  }
+
   Reached replay(const Route& route) {
     Reached r;
     ++result_.presses;
     platform::WorldOptions o;
     o.assetsDir = options_.assetsDir;
+    o.settings["network"] = "none";  // the walk is the same whatever listens on this machine
     auto world = std::make_unique<World>(std::move(o));
     auto errors = std::make_unique<ErrorLines>();
     ErrorLines* seen = errors.get();
     world->log().addSink(std::move(errors));
     ScenarioHooks::installWorld(*world);
     for (auto& [key, value] : options_.prefs.items()) world->prefs().setInt(key, value.get<int>());
+    if (withAdLayer(*world) &&
+        std::filesystem::exists(world->assetPath("StreamingAssets/" + options_.gameId + "UserDetails.xml")))
+      readPackedLocalDocument(*world, options_.gameId);
     if (!world->loadSceneNow(options_.startScene)) {
       result_.problems.push_back("the start scene '" + options_.startScene + "' cannot be loaded" +
                                  (seen->lines.empty() ? std::string() : ": " + seen->lines.back()));
       return r;
     }
-    if (options_.adManager && std::filesystem::exists(world->assetPath("prefabs/ad_manager.prefab.json")))
-      makeAdManager(*world);
+    if (withAdLayer(*world)) makeAdManager(*world);
     settle(*world);
     for (size_t i = 0; i < route.size(); ++i) {
       std::string before = visibleState(*world);

@@ -29,9 +29,11 @@ struct RouteCrawlOptions {
   std::string startScene = "MainMenu";
   nlohmann::json prefs = nlohmann::json::object();  // the store the walk starts from
   // The menus as a player meets them after the loading scene: the ad manager made from its
-  // prefab when the assets have one (no configuration server is asked; the networks are the
-  // sandbox ones).
+  // prefab when the assets have one, and the packed local configuration document of that game
+  // id read when the assets have it (so the menu's offers it switches on are shown). No
+  // configuration server is asked (the run has no network); the networks are the sandbox ones.
   bool adManager = true;
+  std::string gameId = "Transporter";
   double settleSeconds = 0.5;   // a screen counts as settled after this long unchanged
   double maxPressSeconds = 15;  // a press's effects are waited for at most this long
   // Problems known and tracked elsewhere: one that begins with any of these texts is reported

@@ -13,10 +13,13 @@ void DailyRewardScript::onDestroy() {
 
 void DailyRewardScript::OnDailyRewardButtonClicked() { setShown(DailyReward, true); }
 
+void DailyRewardScript::CloseDailyReward() { setShown(DailyReward, false); }
+
 }  // namespace game
 
 using game::DailyRewardScript;
 REGISTER_COMPONENT(DailyRewardScript, platform::Component) {
   t.field("DailyReward", &DailyRewardScript::DailyReward)
-      .operation("OnDailyRewardButtonClicked", &DailyRewardScript::OnDailyRewardButtonClicked);
+      .operation("OnDailyRewardButtonClicked", &DailyRewardScript::OnDailyRewardButtonClicked)
+      .operation("CloseDailyReward", &DailyRewardScript::CloseDailyReward);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The daily-reward button: shows its panel. What the panel offers is the panel's own business.
+// The daily-reward button: shows its panel, and the panel's close button hides it again (the
+// button stays for another look). What the panel offers is the panel's own business.
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/run_static.h"
@@ -15,6 +16,7 @@ class DailyRewardScript : public platform::Component {
   void awake() override;
   void onDestroy() override;
   void OnDailyRewardButtonClicked();
+  void CloseDailyReward();
 };
 
 }  // namespace game

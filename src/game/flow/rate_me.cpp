@@ -16,7 +16,11 @@ void showDailyReward() {
 }
 }  // namespace
 
+// The component sits on the rate panel it answers for; either answer closes it.
+void RateMe::closePanel() { gameObject().setActive(false); }
+
 void RateMe::RateNow() {
+  closePanel();
   platform::analyticsEvent(world(), "RateUs MainMenu");
   showDailyReward();
   // The store page, as the main menu's feedback button opens it.
@@ -29,6 +33,7 @@ void RateMe::RateNow() {
 }
 
 void RateMe::RateLater() {
+  closePanel();
   world().prefs().setInt("RatePanal", 0);
   showDailyReward();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's rate panel: rate now opens the store page, later makes the panel eligible
-// again; both lead on to the daily reward when it is enabled.
+// again; both close the panel and lead on to the daily reward when it is enabled.
 #include "platform/core/component.h"
 
 namespace game {
@@ -9,6 +9,9 @@ class RateMe : public platform::Component {
  public:
   void RateNow();
   void RateLater();
+
+ private:
+  void closePanel();
 };
 
 }  // namespace game

@@ -37,6 +37,9 @@ void WelcomeReward::start() {
 }
 
 void WelcomeReward::GetReward(int) {
+  // Claiming closes the welcome panel; what follows it (the rate panel or the daily reward)
+  // comes up in its place.
+  setShown(Welcome, false);
   platform::Prefs& prefs = world().prefs();
   if (*ZorvikAds::RatePanelMainD && prefs.getInt("RatePanal") == 0) {
     prefs.setInt("RatePanal", 1);

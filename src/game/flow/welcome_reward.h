@@ -17,7 +17,7 @@ class WelcomeReward : public platform::Component {
   void start() override;
   void onDestroy() override;
 
-  // The welcome panel's claim button; its argument is not used.
+  // The welcome panel's claim button: closes the panel and leads on; its argument is not used.
   void GetReward(int amount);
   // Shows the daily-reward button and panel when the remote flag allows it.
   void showDailyRewardIfEnabled();

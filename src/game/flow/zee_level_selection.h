@@ -1,6 +1,6 @@
 #pragma once
 // The numbered-level screen: ten buttons per page, unlocked by the stored count and the chosen
-// page; a button loads "level" + its number (five levels per page).
+// page; a button loads "level" + its number (five levels per page) and is captioned with it.
 #include <string>
 
 #include "game/flow/selection_screen.h"
@@ -21,6 +21,9 @@ class ZeeLevelSelection : public SelectionScreen {
   // A level button; the argument is five characters followed by the number within the page.
   void OnBtnLevel(std::string levelName);
   void SceneChange(int SceneNo);
+
+  // The level that button 1..10 loads on the chosen page.
+  static int levelOf(int buttonNumber);
 };
 
 }  // namespace game

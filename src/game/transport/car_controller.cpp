@@ -82,6 +82,10 @@ void CarController::start() {
 void CarController::startanimbt() {
   setShown(animbt, false);
   if (auto* trailer = componentOf<Animation_specific>(Traileranim)) trailer->animplayspecificframe(0, 18);
+  // The player watches the trailer unfold from behind the first car's place, the trailer ahead.
+  followCameraOn();
+  if (SmoothFollow* follow = followCamera(world()))
+    follow->CameraSwitch(entry(cars, carcount), unfoldViewDistance, unfoldViewHeight);
   playTrailerSound();
   startRoutine("displayfirst");
 }
@@ -186,6 +190,7 @@ void CarController1::carAtItsPlace() {
   } else if (liftbackcheck) {
     followCameraOn();
     view(world(), &SmoothFollow::Truck_Cam_rotation3);
+    aimFollowCamera(entry(liftobjs, liftcount));
     playLoop(liftsound);
     startRoutine(liftdown(20), "liftdown");
   } else {
@@ -228,6 +233,8 @@ void CarController::floorChoice(const ObjectList& points, float T, bool hideAllB
   playLoop(liftsound);
   followCameraOn();
   view(world(), &SmoothFollow::Truck_Cam_rotation3);
+  // The lift ride's view follows the lift that carries the car, wherever it stands.
+  aimFollowCamera(entry(liftobjs, liftcount));
   const int index = buildIndex();
   if (requireIndex2 ? index != 2 : (index < 2 || index > 40)) return;
   liftbox = entry(liftobjs, liftcount);
@@ -375,6 +382,11 @@ void CarController::followCameraOn() {
   if (auto* chase = cam->getComponent<platform::ChaseCamera>()) chase->setEnabled(false);
 }
 
+void CarController::aimFollowCamera(GameObject* at) {
+  SmoothFollow* follow = followCamera(world());
+  if (follow && at) follow->CameraSwitch(at, follow->distance, follow->height);
+}
+
 void CarController::aimArrow(GameObject* car, GameObject* target) {
   GameObject* a = arrowOf(car);
   arrow = a;
@@ -416,6 +428,8 @@ using game::CarController1;
 using game::CarControllerold;
 REGISTER_COMPONENT(CarController, platform::Component) {
   t.field("cars", &CarController::cars)
+      .field("unfoldViewDistance", &CarController::unfoldViewDistance)
+      .field("unfoldViewHeight", &CarController::unfoldViewHeight)
       .field("dummycartruck", &CarController::dummycartruck)
       .field("dummycarslift", &CarController::dummycarslift)
       .field("truckparkingpts", &CarController::truckparkingpts)

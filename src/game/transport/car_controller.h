@@ -36,6 +36,10 @@ class CarController : public platform::Component {
   ObjectRef Truck, Trailer, Traileranim, animbt, animbt2, animbt3, animbt4, animbt5, animbt6, truckParking, cambutton;
   platform::Ref<platform::AudioSource> audio;
   platform::AudioClipRef liftsound, traliersound;
+  // The follow camera's view of the first car's place while the trailer unfolds (metres behind
+  // and above it); the lift rides keep the follow camera on the rising lift.
+  float unfoldViewDistance = 24;
+  float unfoldViewHeight = 10;
 
   // State.
   int currentLevel = 0;
@@ -106,6 +110,8 @@ class CarController : public platform::Component {
   void loadingFinished();
   void carCameraOn(platform::GameObject* car);
   void followCameraOn();
+  // The follow camera's current view, aimed at `at` with its distance and height.
+  void aimFollowCamera(platform::GameObject* at);
   void aimArrow(platform::GameObject* car, platform::GameObject* target);
   void playLoop(const platform::AudioClipRef& clip);
   void stopSound();

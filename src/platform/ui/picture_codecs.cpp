@@ -70,9 +70,9 @@ void FieldCodec<std::shared_ptr<Texture>>::read(const nlohmann::json& j, std::sh
   out = readPicture(j, ctx);
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<Texture>>::write(const std::shared_ptr<Texture>& t) {
-  if (!t) return nullptr;
-  return {{"width", t->width()}, {"height", t->height()}};
+void FieldCodec<std::shared_ptr<Texture>>::write(const std::shared_ptr<Texture>& t, nlohmann::json& out) {
+  if (!t) out = nullptr;
+  else out = {{"width", t->width()}, {"height", t->height()}};
 }
 
 void FieldCodec<std::shared_ptr<Sprite>>::read(const nlohmann::json& j, std::shared_ptr<Sprite>& out,
@@ -90,9 +90,9 @@ void FieldCodec<std::shared_ptr<Sprite>>::read(const nlohmann::json& j, std::sha
   out = sprite.value();
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<Sprite>>::write(const std::shared_ptr<Sprite>& s) {
-  if (!s) return nullptr;
-  return {{"width", s->rect().width}, {"height", s->rect().height}};
+void FieldCodec<std::shared_ptr<Sprite>>::write(const std::shared_ptr<Sprite>& s, nlohmann::json& out) {
+  if (!s) out = nullptr;
+  else out = {{"width", s->rect().width}, {"height", s->rect().height}};
 }
 
 }  // namespace platform

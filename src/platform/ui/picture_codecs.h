@@ -17,15 +17,13 @@ namespace platform {
 template <>
 struct FieldCodec<std::shared_ptr<Texture>> {
   static void read(const nlohmann::json& j, std::shared_ptr<Texture>& out, const LoadContext& ctx);
-  static nlohmann::json write(const std::shared_ptr<Texture>& t);
-  static ReflectNode node(std::shared_ptr<Texture>& t) { return ReflectNode::ofValue(write(t)); }
+  static void write(const std::shared_ptr<Texture>& t, nlohmann::json& out);
 };
 
 template <>
 struct FieldCodec<std::shared_ptr<Sprite>> {
   static void read(const nlohmann::json& j, std::shared_ptr<Sprite>& out, const LoadContext& ctx);
-  static nlohmann::json write(const std::shared_ptr<Sprite>& s);
-  static ReflectNode node(std::shared_ptr<Sprite>& s) { return ReflectNode::ofValue(write(s)); }
+  static void write(const std::shared_ptr<Sprite>& s, nlohmann::json& out);
 };
 
 }  // namespace platform

@@ -69,9 +69,9 @@ class RouteCrawlerTest : public ::testing::Test {
                                      {"autoplay", {{"scene", "Mission"}}}});
   }
 
-  int crawl(const std::string& assets, const std::string& scenarios) {
+  int crawl(const std::string& assets, const std::string& scenarios, const std::string& store = "fresh") {
     testsupport::ProgramRun r = testsupport::runProgram(
-        TRANSPORTER_PATH, {"--crawl-routes", "fresh", "--assets", assets, "--scenarios", scenarios}, dir);
+        TRANSPORTER_PATH, {"--crawl-routes", store, "--assets", assets, "--scenarios", scenarios}, dir);
     out = r.out;
     return r.status;
   }
@@ -142,7 +142,24 @@ TEST_F(RouteCrawlerTest, ADeadEndPlantedInTheGameIsFound) {
   std::ofstream(screen) << scene.dump(1);
   ASSERT_EQ(crawl((dir / "assets").string(), (source / "tests/scenarios").string()), 1) << out;
   EXPECT_NE(out.find("no way onward or back from screen"), std::string::npos) << out;
-  EXPECT_NE(out.find("(main menu > Canvas/VehicleLevels)"), std::string::npos) << out;
+  // The shipped configuration's offers come first on the main menu; the route ends at the screen.
+  EXPECT_NE(out.find("> Canvas/VehicleLevels)"), std::string::npos) << out;
+}
+
+// The game itself, every level open: the two level pages show one scene with the same panels, but
+// their buttons are captioned with other levels, so page 2 is a screen of its own and its levels
+// are entered.
+TEST_F(RouteCrawlerTest, ScreensThatDifferOnlyInTheirCaptionsAreEachWalked) {
+  const fs::path source = fs::path(TRANSPORTER_SOURCE_DIR);
+  ASSERT_EQ(crawl((source / "assets").string(), (source / "tests/scenarios").string(), "unlocked"), 0) << out;
+  EXPECT_NE(out.find("ZeeLevelSelection [Canvas/Title, Canvas/Levels, Canvas/Back, Canvas/HouseAdIcon] pressable "
+                     "[Level1 '1'"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("pressable [Level1 '6'"), std::string::npos) << out;
+  for (int level = 11; level <= 15; ++level)
+    EXPECT_NE(out.find("[level" + std::to_string(level) + " level " + std::to_string(level) + "]"), std::string::npos)
+        << level;
 }
 
 }  // namespace
