@@ -200,7 +200,7 @@ def ui(level):
     panel = {"name": "Transport",
              "components": [{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
                              "anchorMin": [0, 0], "anchorMax": [1, 1]}],
-             "children": [button("AnimButton", 0, -200, "UNFOLD", "startanimbt")] + floor_buttons +
+             "children": [button("AnimButton", 520, 40, "UNFOLD", "startanimbt")] + floor_buttons +
                          [button("CamButton", -520, 200, "VIEW", "camset", active=False)]}
     bar = {"name": "ParkBar", "active": False,
            "components": [{"type": "RectTransform", "anchoredPosition": [0, 250], "sizeDelta": [400, 30]},
