@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Places the house-ad icons (MiniADdIcon_script) on the screens a player looks at: the main menu,
-the selection screens and the result panels of the level scenes. Each icon goes to the first of
+the selection screens and the result and pause panels of the level scenes. Each icon goes to the first of
 a few candidate places where it covers no other element of its parent; a screen where none is
 free gets none. Running it again replaces the icons it placed before (objects "HouseAdIcon...").
 
@@ -24,7 +24,7 @@ CROSS = 30          # the cross button in its top-right corner
 MENU = [("Canvas", [(-520, 30), (-540, 200)], ICON), ("Canvas", [(520, 30), (540, 200)], ICON)]
 SELECTION = [("Canvas", [(-580, 312), (580, 312)], 80)]
 PANEL = [(-370, -10), (370, -10), (-370, 150), (370, 150)]
-RESULT_PANELS = ("Success", "Failed", "TimesUp", "GameOver")
+RESULT_PANELS = ("Success", "Failed", "TimesUp", "GameOver", "Paused")
 
 
 def prefab_rect_transform(name):

@@ -25,6 +25,7 @@ PICTURE = (1024, 576)  # the packed pictures' own size
 CLEAR = [1, 1, 1, 0]
 DARK = [0.078, 0.129, 0.239, 1]
 WHITE = [1, 1, 1, 1]
+SECOND_SPLASH_AT = 0.2  # fraction of the loading bar
 
 
 def rect(pos, size, anchor_min=None, anchor_max=None):
@@ -169,7 +170,10 @@ def loading_scene():
                 rect([0, -220], [800, 22]),
                 image([0.988, 0.639, 0.067, 1], imageType=3, fillMethod=0, fillAmount=0),
                 {"type": "Animator", "controller": bar_controller},
-                {"type": "LoadingBarFill"}]),
+                # A fifth of the way along the bar (5 s of the 25 s), after the start-up native
+                # ad has been asked for, the second splash opens the small panel beside it.
+                {"type": "LoadingBarFill", "eventAt": SECOND_SPLASH_AT,
+                 "onReached": [call("Main Camera", "Zorviklocal", "on_secondsplash")]}]),
             obj("LoadingText", components=[rect([0, -172], [800, 44]), text("Loading...", 28)]),
             obj("Disclaimer", active=False, components=[full(), image(enabled=False)]),
             native_panel("NativeMedium", 3, 0, [-260, -30]),

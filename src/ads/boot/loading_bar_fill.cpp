@@ -12,10 +12,17 @@ void LoadingBarFill::lateUpdate() {
   auto* animator = gameObject().getComponent<platform::Animator>();
   auto* image = gameObject().getComponent<platform::Image>();
   if (!animator || !image || animator->layerCount() == 0) return;
-  image->setFillAmount(platform::mathf::clamp01(animator->currentStateInfo(0).normalizedTime));
+  const float fill = platform::mathf::clamp01(animator->currentStateInfo(0).normalizedTime);
+  image->setFillAmount(fill);
+  if (!reached_ && fill >= eventAt) {
+    reached_ = true;
+    onReached.invoke(world());
+  }
 }
 
 }  // namespace MxtAdSdk
 
 using MxtAdSdk::LoadingBarFill;
-REGISTER_COMPONENT(LoadingBarFill, platform::Component) {}
+REGISTER_COMPONENT(LoadingBarFill, platform::Component) {
+  t.field("eventAt", &LoadingBarFill::eventAt).field("onReached", &LoadingBarFill::onReached);
+}

@@ -106,6 +106,17 @@ class Element {
     return std::string(it->second);
   }
 
+  // The attributes whose names begin with `prefix`, as (name, value); names stay valid as long
+  // as the element.
+  std::vector<std::pair<std::string_view, std::string_view>> startingWith(std::string_view prefix) const {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    auto it = std::lower_bound(index_.begin(), index_.end(), prefix,
+                               [](const auto& entry, std::string_view n) { return entry.first < n; });
+    for (; it != index_.end() && it->first.substr(0, prefix.size()) == prefix; ++it)
+      out.emplace_back(it->first, it->second);
+    return out;
+  }
+
   std::string req(const char* name) {
     if (auto v = opt(name)) return *v;
     error(ConfigIssue::Kind::MissingRequired, name,
@@ -215,6 +226,29 @@ void checkHouseAdUrls(Element& e) {
       e.warn(ConfigIssue::Kind::UrlWithoutPackage, a,
              std::string("\"") + a + "\" names no package id (expected .../<package id>.<extension>): \"" + *v + "\"");
     }
+  }
+}
+
+// A package id as the store knows it: dot-separated names of letters, digits and underscores.
+bool isPackageId(std::string_view v) {
+  if (v.empty() || v.front() == '.' || v.back() == '.') return false;
+  for (char c : v) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+    if (!ok) return false;
+  }
+  return v.find("..") == std::string_view::npos;
+}
+
+// Lint only: the new-game dialog builds its store links from "NativeURL<i>" by putting the value
+// after "details?id=", so a whole link there makes a doubled, broken link.
+void checkPopupPackageIds(Element& e) {
+  for (const auto& [name, value] : e.startingWith("NativeURL")) {
+    if (isPackageId(value)) continue;
+    e.warn(
+        ConfigIssue::Kind::NotAPackageId, name.data(),
+        "\"" + std::string(name) +
+            "\" is not a package id (expected a bare id such as com.maker.game; the store link is built from it): \"" +
+            std::string(value) + "\"");
   }
 }
 
@@ -486,7 +520,10 @@ bool ConfigDocumentParser::parse(std::string_view text) {
     for (const platform::XmlElement& node : doc.rootChildren()) {
       if (node.name != "IDs") continue;
       Element e(node, lines, mode_, issues_);
-      if (mode_ == Mode::CollectAll) checkHouseAdUrls(e);
+      if (mode_ == Mode::CollectAll) {
+        checkHouseAdUrls(e);
+        checkPopupPackageIds(e);
+      }
       readElement(e);
     }
   } catch (const StopParse&) {

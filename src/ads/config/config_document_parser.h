@@ -15,7 +15,7 @@
 namespace MxtAdSdk {
 
 struct ConfigIssue {
-  enum class Kind { NotWellFormed, MissingRequired, BadValue, UnknownOrderKey, UrlWithoutPackage };
+  enum class Kind { NotWellFormed, MissingRequired, BadValue, UnknownOrderKey, UrlWithoutPackage, NotAPackageId };
   Kind kind;
   int line = 0;           // 1-based line in the document; 0 when unknown
   std::string attribute;  // the attribute concerned, if any

@@ -102,6 +102,8 @@ void PopupView::OnImageClick() {
 }
 
 void PopupView::OnCrossClick() {
+  // Closing the pop-up takes it off the screen, as the dialog's answer does.
+  Hooks::run(&Hooks::hidePopupPanels, world());
   Hooks::run(&Hooks::setFourthCheck, world());
   world().time().setTimeScale(1);
 }

@@ -16,6 +16,10 @@ namespace {
 using platform::DataPaths;
 using platform::MediaError;
 
+// Frames and index are checked when read back, and a cache that does not read back is fetched
+// again: no need to wait for the disk.
+constexpr auto kCacheWrite = DataPaths::WriteKind::Cache;
+
 std::string pathOf(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
 platform::MediaResult<GifIndex> readIndex(const std::string& folder, const std::string& package) {
@@ -115,14 +119,14 @@ platform::MediaResult<int> GifCache::write(const std::string& folder, const std:
     auto png = platform::encodePng(frame.pixels().data(), frame.width(), frame.height());
     const std::string name = gifFrameFileName(package, static_cast<int>(i));
     if (!png) return MediaError{name + ": " + png.error()};
-    if (std::string error = DataPaths::writeFile(pathOf(folder, name), png.value()); !error.empty()) {
+    if (std::string error = DataPaths::writeFile(pathOf(folder, name), png.value(), kCacheWrite); !error.empty()) {
       return MediaError{name + ": " + error};
     }
     index.delays.push_back(gif.frames[i].delay);
   }
   std::string text = GifIndexFile::format(index);
   std::vector<uint8_t> bytes(text.begin(), text.end());
-  if (std::string error = DataPaths::writeFile(indexPath, bytes); !error.empty()) {
+  if (std::string error = DataPaths::writeFile(indexPath, bytes, kCacheWrite); !error.empty()) {
     return MediaError{gifIndexFileName(package) + ": " + error};
   }
   return index.frameCount;

@@ -100,7 +100,8 @@ platform::Routine fetchHouseAdPicture(platform::World& world, std::string url, s
   }
   backoff.succeeded(url);
   out.downloaded = true;
-  out.writeError = platform::DataPaths::writeFile(file.path, request.bytes());
+  // A cached picture is decoded before it is used and fetched again when damaged.
+  out.writeError = platform::DataPaths::writeFile(file.path, request.bytes(), platform::DataPaths::WriteKind::Cache);
 }
 
 }  // namespace MxtAdSdk

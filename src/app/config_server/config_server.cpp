@@ -87,6 +87,9 @@ std::string ConfigServer::start() {
     int yes = 1;
     ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
   });
+  // Headers and body go out in separate writes; with Nagle's algorithm the body then waits for
+  // the client's delayed acknowledgement (40 ms on Linux loopback) on every response.
+  server_->set_tcp_nodelay(true);
   server_->Get(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
   if (options_.port > 0) {
     if (!server_->bind_to_port(options_.host, options_.port)) {

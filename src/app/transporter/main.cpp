@@ -5,7 +5,7 @@
 //                                            the order given; e.g. the consent screen's OK)
 //   transporter --headless --scenario FILE.json [--trace]
 //   transporter --scenario-help              the scenario language: setup keys, steps, expectations
-//   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]
+//   transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json]   (SECONDS of unscaled time)
 //   options of the window: --fullscreen, --max-seconds S (real seconds of a played run)
 //   --ui-trace FILE: a JSON line per change of the shown panels and pressable elements
 //                    (played and headless runs; see ui_trace.h)
@@ -35,17 +35,18 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S] [--press PATH]...\n"
+    "       transporter --headless --scenario FILE.json [--trace]\n"
+    "       transporter --scenario-help\n"
+    "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
+    "       (--at counts unscaled time from the start, so a paused game, whose time scale is 0,\n"
+    "       is shot as well; a window of another size: --size WIDTHxHEIGHT, 1280x720 by default)\n"
+    "       transporter --crawl-routes fresh|unlocked [--scenarios DIR] [--allow TEXT]...\n"
+    "       options: --assets DIR, --data DIR, --ui-trace FILE\n";
+
 int usage(const char* why) {
-  std::fprintf(stderr,
-               "transporter: %s\n"
-               "usage: transporter [--headless] [--until-scene NAME|INDEX] [--max-seconds S] [--press PATH]...\n"
-               "       transporter --headless --scenario FILE.json [--trace]\n"
-               "       transporter --scenario-help\n"
-               "       transporter --screenshot FILE.png --at SECONDS [--scenario FILE.json] [--fullscreen]\n"
-               "       (a window of another size: --size WIDTHxHEIGHT, 1280x720 by default)\n"
-               "       transporter --crawl-routes fresh|unlocked [--scenarios DIR] [--allow TEXT]...\n"
-               "       options: --assets DIR, --data DIR, --ui-trace FILE\n",
-               why);
+  std::fprintf(stderr, "transporter: %s\n%s", why, kUsage);
   return 2;
 }
 
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
       }
       return args[++i];
     };
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (a == "--scenario-help") {
       std::fputs(app::ScenarioTable::instance().help().c_str(), stdout);
       return 0;

@@ -188,7 +188,7 @@ FileReadResult DataPaths::readFile(const std::string& path, std::size_t maxBytes
   return r;
 }
 
-std::string DataPaths::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+std::string DataPaths::writeFile(const std::string& path, std::span<const uint8_t> bytes, WriteKind kind) {
   if (path.empty()) return "cannot write file: empty path";
   fs::path target(path);
   fs::path folder = target.parent_path();
@@ -205,7 +205,8 @@ std::string DataPaths::writeFile(const std::string& path, std::span<const uint8_
     return "cannot write file " + path + " (" + step + "): " + why;
   };
   if (!writeAll(fd, bytes)) return fail("write");
-  if (::fsync(fd) != 0) return fail("fsync");
+  const bool durable = kind == WriteKind::Durable;
+  if (durable && ::fsync(fd) != 0) return fail("fsync");
   if (::close(fd) != 0) {
     std::string why = errnoText(errno);
     ::unlink(tmpl.c_str());
@@ -216,6 +217,7 @@ std::string DataPaths::writeFile(const std::string& path, std::span<const uint8_
     ::unlink(tmpl.c_str());
     return "cannot write file " + path + " (rename): " + why;
   }
+  if (!durable) return {};
   int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);  // best effort: the file itself is complete either way

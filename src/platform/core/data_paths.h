@@ -75,7 +75,13 @@ class DataPaths : public WorldSystem {
   // Writes through a temporary file in the same folder that is flushed, fsynced and renamed over
   // the target, then fsyncs the folder: a crash leaves either the old file or the complete new
   // one, never a half-written file under the final name. Returns the error text, empty on success.
-  static std::string writeFile(const std::string& path, std::span<const uint8_t> bytes);
+  //
+  // WriteKind::Cache is for copies of downloads that are checked when read and fetched again when
+  // damaged: the same rename over the target (a crash of the program never leaves half a file
+  // under the final name) without waiting for the disk, which costs about a millisecond a file.
+  enum class WriteKind { Durable, Cache };
+  static std::string writeFile(const std::string& path, std::span<const uint8_t> bytes,
+                               WriteKind kind = WriteKind::Durable);
   static bool fileExists(const std::string& path);  // a regular file (or a link to one)
 
   // $TRANSPORTER_DATA_DIR, else $XDG_DATA_HOME/transporter, else $HOME/.local/share/transporter;

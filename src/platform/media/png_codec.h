@@ -13,7 +13,8 @@ namespace platform {
 
 MediaResult<RgbaImage> decodePng(std::span<const uint8_t> bytes);
 
-// Non-empty RGBA pixels (rows from the top) to PNG bytes.
+// Non-empty RGBA pixels (rows from the top) to PNG bytes: a colour-table PNG when the picture has
+// at most 256 colours (alpha included), otherwise 8-bit RGBA. Either reads back to the same pixels.
 MediaResult<std::vector<uint8_t>> encodePng(const uint8_t* rgba, int width, int height);
 
 }  // namespace platform

@@ -21,6 +21,7 @@ bool mentions(std::string_view name, std::string_view word) {
 
 void AudioBridge::update() {
   ++frame_;
+  if (std::string note = sound_.takeNote(); !note.empty()) world_.log().info(note);
   float engineVolume = 0, enginePitch = 1, humVolume = 0, humPitch = 1;
   world_.forEachObject([&](GameObject& g) {
     if (!g.activeInHierarchy()) return;

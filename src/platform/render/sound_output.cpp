@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -14,10 +15,17 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr float kClickSeconds = 0.03f;
 }  // namespace
 
-SoundOutput::SoundOutput(Log& log, bool openDevice) {
-  if (!openDevice) return;
+SoundOutput::SoundOutput(Log&, bool openDevice) {
+  if (openDevice) opener_ = std::thread([this] { this->openDevice(); });
+}
+
+void SoundOutput::openDevice() {
+  auto noDevice = [this] {
+    std::lock_guard lock(noteMutex_);
+    note_ = std::string("no audio device: ") + SDL_GetError() + "; sound is silent";
+  };
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.info(std::string("no audio device: ") + SDL_GetError() + "; sound is silent");
+    noDevice();
     return;
   }
   SDL_AudioSpec want{}, have{};
@@ -27,19 +35,26 @@ SoundOutput::SoundOutput(Log& log, bool openDevice) {
   want.samples = 1024;
   want.callback = &SoundOutput::callback;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!device_) {
-    log.info(std::string("no audio device: ") + SDL_GetError() + "; sound is silent");
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device) {
+    noDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  rate_ = have.freq;
-  SDL_PauseAudioDevice(device_, 0);
+  rate_ = have.freq;  // before the callback first runs
+  device_.store(device);
+  SDL_PauseAudioDevice(device, 0);
+}
+
+std::string SoundOutput::takeNote() {
+  std::lock_guard lock(noteMutex_);
+  return std::exchange(note_, {});
 }
 
 SoundOutput::~SoundOutput() {
-  if (device_) {
-    SDL_CloseAudioDevice(device_);
+  if (opener_.joinable()) opener_.join();
+  if (const uint32_t device = device_.load()) {
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }

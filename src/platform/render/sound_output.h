@@ -4,6 +4,9 @@
 // sets. Without an audio device everything is silent and nothing fails.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace platform {
 
@@ -13,13 +16,18 @@ enum class LoopSound { Engine = 0, Hum = 1 };
 
 class SoundOutput {
  public:
-  // openDevice false: only mix() produces sound (tests).
+  // openDevice false: only mix() produces sound (tests). The device is opened on a thread of its
+  // own, since finding it can take a tenth of a second that the first frame should not wait for:
+  // until it is open the sound is silent, and what the game set meanwhile is heard from then on.
   explicit SoundOutput(Log& log, bool openDevice = true);
   ~SoundOutput();
   SoundOutput(const SoundOutput&) = delete;
   SoundOutput& operator=(const SoundOutput&) = delete;
 
-  bool audible() const { return device_ != 0; }
+  bool audible() const { return device_.load() != 0; }
+  // What became of the device ("no audio device: ..." when there is none), once, when known;
+  // otherwise empty. Read on the thread that owns the log.
+  std::string takeNote();
   float loopVolume(LoopSound loop) const { return volume_[static_cast<int>(loop)].load(); }
   float loopPitch(LoopSound loop) const { return pitch_[static_cast<int>(loop)].load(); }
   void click();
@@ -31,8 +39,12 @@ class SoundOutput {
 
  private:
   static void callback(void* self, uint8_t* stream, int bytes);
+  void openDevice();
 
-  uint32_t device_ = 0;
+  std::atomic<uint32_t> device_{0};
+  std::mutex noteMutex_;
+  std::string note_;
+  std::thread opener_;
   int rate_ = 44100;
   std::atomic<int> clicks_{0};
   std::atomic<float> pitch_[2] = {1.0f, 1.0f};

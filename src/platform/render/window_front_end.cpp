@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -19,8 +21,10 @@
 #include "platform/render/internal/overlay_renderer.h"
 #include "platform/render/internal/scene_renderer.h"
 #include "platform/render/internal/sdl_keys.h"
+#include "platform/render/internal/ui_fonts.h"
 #include "platform/render/internal/ui_renderer.h"
 #include "platform/render/internal/ui_style.h"
+#include "platform/render/internal/window_event.h"
 #include "platform/render/sound_output.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/selectable.h"
@@ -28,12 +32,87 @@
 
 namespace platform {
 
+struct NativeWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+};
+
+struct MinimapCanvas {
+  ImDrawList& list;
+  ImVec4 rect;  // x0, y0, x1, y1
+};
+
+namespace {
+
+// Appends "name 12.3 ms" for each step to a trace line.
+class StepClock {
+ public:
+  explicit StepClock(std::string* out) : out_(out) {}
+  void step(const char* name) {
+    if (!out_) return;
+    const auto now = std::chrono::steady_clock::now();
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%s %.1f ms", out_->empty() ? "" : ", ", name,
+                  std::chrono::duration<double, std::milli>(now - last_).count());
+    *out_ += text;
+    last_ = now;
+  }
+
+ private:
+  std::string* out_;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// Dear ImGui's context with the UI fonts and their atlas, made on a thread of its own while SDL
+// opens the window and its GL context (rasterising the glyphs takes tens of milliseconds).
+// Nothing else touches Dear ImGui until fonts() has joined the thread. The context goes with this
+// object unless keep() hands it over.
+class UiContextStart {
+ public:
+  UiContextStart()
+      : thread_([this] {
+          ImGui::CreateContext();
+          ImGuiIO& io = ImGui::GetIO();
+          io.IniFilename = nullptr;
+          io.LogFilename = nullptr;
+          fonts_ = UiFonts::load();
+          io.Fonts->Build();
+        }) {}
+  ~UiContextStart() {
+    join();
+    if (!kept_) ImGui::DestroyContext();
+  }
+  UiContextStart(const UiContextStart&) = delete;
+  UiContextStart& operator=(const UiContextStart&) = delete;
+
+  const UiFonts& fonts() {
+    join();
+    return fonts_;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  void join() {
+    if (thread_.joinable()) thread_.join();
+  }
+  UiFonts fonts_;
+  bool kept_ = false;
+  std::thread thread_;  // last: starts once the rest is made
+};
+
+}  // namespace
+
 void FrontEndHook::afterGui() {
-  if (!frontEnd || !drawing) return;
-  frontEnd->draw();
+  if (!frontEnd) return;
+  if (drawing) frontEnd->draw();
+  else frontEnd->noteShownCamera();
 }
 
-WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
+WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
+    : world_(world), options_(std::move(options)), native_(std::make_unique<NativeWindow>()) {
+  StepClock clock(&startupSteps_);
+  IMGUI_CHECKVERSION();
+  UiContextStart ui;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw WindowError(std::string("cannot start SDL video: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -44,45 +123,47 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
-  if (!window_) {
+  native_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options_.width, options_.height, flags);
+  if (!native_->window) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot open a window: " + why);
   }
-  gl_ = SDL_GL_CreateContext(window_);
-  if (!gl_) {
+  clock.step("SDL video and window");
+  native_->gl = SDL_GL_CreateContext(native_->window);
+  if (!native_->gl) {
     std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
+    SDL_DestroyWindow(native_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot create an OpenGL 3.3 core context: " + why);
   }
-  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_MakeCurrent(native_->window, native_->gl);
   SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
-  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
   world_.system<Screen>().setResolution(width_, height_);
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.LogFilename = nullptr;
-  UiFonts fonts = UiFonts::load();
+  clock.step("GL context");
+  const UiFonts fonts = ui.fonts();
+  clock.step("waiting for the font atlas");
   ImGui_ImplOpenGL3_Init("#version 330 core");
+  ui.keep();
   imguiReady_ = true;
 
   textures_ = std::make_unique<GlTextureCache>(world_);
-  scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
-  ui_->setMinimapPainter(
-      [this](ImDrawList& list, const MinimapController& map, ImVec4 r) { drawMinimap(list, map, r); });
+  ui_->setMinimapPainter([this](ImDrawList& list, const MinimapController& map, ImVec4 r) {
+    MinimapCanvas canvas{list, r};
+    drawMinimap(canvas, map);
+  });
+  clock.step("UI renderers");
   if (options_.sound) {
     sound_ = std::make_unique<SoundOutput>(world_.log());
     audio_ = std::make_unique<AudioBridge>(world_, *sound_);
   }
 
+  clock.step("sound");
   FrontEndHook& hook = world_.system<FrontEndHook>();
   hook.frontEnd = this;
   world_.log().info(std::string("window ") + std::to_string(width_) + "x" + std::to_string(height_) + " on " +
@@ -101,8 +182,8 @@ WindowFrontEnd::~WindowFrontEnd() {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
   }
-  SDL_GL_DeleteContext(gl_);
-  SDL_DestroyWindow(window_);
+  SDL_GL_DeleteContext(native_->gl);
+  SDL_DestroyWindow(native_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -111,14 +192,23 @@ const char* WindowFrontEnd::glRenderer() const {
   return r ? reinterpret_cast<const char*>(r) : "unknown GL";
 }
 
-int WindowFrontEnd::meshesDrawn() const { return scene_->drawnLastFrame(); }
+void WindowFrontEnd::noteShownCamera() {
+  if (scene_) scene_->viewCamera();
+}
+
+int WindowFrontEnd::meshesDrawn() const { return scene_ ? scene_->drawnLastFrame() : 0; }
+
+SceneRenderer& WindowFrontEnd::sceneRenderer() {
+  if (!scene_) scene_ = std::make_unique<SceneRenderer>(world_, *textures_);
+  return *scene_;
+}
 
 bool WindowFrontEnd::pumpEvents() {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    handleEvent(e);
+    handleEvent(WindowEvent{e});
   }
   Input& input = world_.system<Input>();
   input.setVirtualAxis("Mouse X", mouseDx_ * 0.1f);
@@ -141,12 +231,13 @@ int WindowFrontEnd::fingerSlot(long long sdlFinger, bool create) {
   return -1;
 }
 
-void WindowFrontEnd::handleEvent(const SDL_Event& e) {
+void WindowFrontEnd::handleEvent(const WindowEvent& event) {
+  const SDL_Event& e = event.sdl;
   Input& input = world_.system<Input>();
   switch (e.type) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+        SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
         world_.system<Screen>().setResolution(width_, height_);
       }
       break;
@@ -245,9 +336,14 @@ void WindowFrontEnd::draw() {
   // The game asked for a screen that never dims: no screen saver, no display sleep.
   if (world_.system<Screen>().sleepTimeout() == Screen::kNeverSleep && SDL_IsScreenSaverEnabled())
     SDL_DisableScreenSaver();
-  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_MakeCurrent(native_->window, native_->gl);
   if (audio_) audio_->update();
-  scene_->render(width_, height_);
+  StepClock clock(firstDrawn_ ? nullptr : &startupSteps_);
+  // The 3D renderer's shaders and surface textures take a tenth of a second to make: the consent,
+  // loading and menu screens (UI alone) are drawn without them.
+  if (scene_ || SceneRenderer::hasContent(world_)) sceneRenderer().render(width_, height_);
+  else SceneRenderer::clearScreen(world_, width_, height_);
+  clock.step("first frame: scene");
 
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
@@ -255,20 +351,26 @@ void WindowFrontEnd::draw() {
   io.DeltaTime = dt > 1e-4 ? static_cast<float>(dt) : 1e-4f;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
+  clock.step("UI frame");
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   ui_->draw(list, width_, height_);
   overlays_->draw(list, width_, height_);
+  clock.step("UI elements");
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   textures_->endFrame();
   glFinish();
+  clock.step("GL drawing");
+  firstDrawn_ = true;
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (scene_->noteFrameSeconds(lastDrawSeconds_))
+  if (options_.adaptiveShadows && scene_ && scene_->noteFrameSeconds(lastDrawSeconds_))
     world_.log().info(scene_->shadowsOn() ? "window: frames are fast again; shadows back on"
                                           : "window: frames are slow; shadows off to keep the frame rate");
 }
 
-void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {
+void WindowFrontEnd::drawMinimap(MinimapCanvas& canvas, const MinimapController& map) {
+  ImDrawList& list = canvas.list;
+  const ImVec4 r = canvas.rect;
   paintPanel(list, r, 1.0f, true);
   // The map follows its target, or, before the level gives it one, the camera.
   const GameObject* target = map.target.get();
@@ -282,7 +384,7 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
     const float extent = 70.0f / std::max(map.zoom, 0.05f);
     Vector3 at = target->transform().position();
     if ((++mapFrame_ % 4 == 1 || !mapTexture_))
-      mapTexture_ = scene_->renderTopDown(at, extent, Vector3::forward(), 192);
+      mapTexture_ = sceneRenderer().renderTopDown(at, extent, Vector3::forward(), 192);
     float iw = in.z - in.x, ih = in.w - in.y, side = std::max(iw, ih);
     float u = iw / side * 0.5f, v = ih / side * 0.5f;
     if (mapTexture_)
@@ -304,7 +406,7 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
   list.AddText(ui_->fonts().bold, 15.0f, {r.x + 10, r.y + 6}, IM_COL32(255, 255, 255, 230), "N");
 }
 
-void WindowFrontEnd::present() { SDL_GL_SwapWindow(window_); }
+void WindowFrontEnd::present() { SDL_GL_SwapWindow(native_->window); }
 
 Texture WindowFrontEnd::readPixels() const {
   Texture t(width_, height_);

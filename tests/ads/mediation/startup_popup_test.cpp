@@ -2,8 +2,11 @@
 // Audience Network interstitial test screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "platform/services/ad_networks/sandbox_ad_network.h"
 #include "platform/services/services.h"
 #include "platform/ui/text.h"
+#include "platform/xml/xml_document.h"
 
 namespace {
 
@@ -136,6 +140,56 @@ TEST_F(StartupPopup, WithoutACachedHouseAdStartAppOrTheNativePanelFollows) {
   services().systemDialog().completed.raise(1);
   world_->runFrames(65);
   EXPECT_TRUE(calls_.empty());
+}
+
+// The pop-up's cross closes it: the pop-up goes, as after the dialog's answer, and the start-up
+// goes on.
+TEST_F(StartupPopup, TheCrossHidesThePopupAndGoesOn) {
+  popup().OnCrossClick();
+  popup().cross();
+  EXPECT_EQ(calls_, (std::vector<std::string>{"hidePopupPanels", "setFourthCheck", "showStartApp"}));
+  EXPECT_EQ(world_->time().timeScale(), 1);
+}
+
+// Every game the shipped documents advertise in the pop-up gives well-formed store links: the
+// documents hold bare package ids, which the links are built from.
+TEST_F(StartupPopup, TheShippedDocumentsGiveWellFormedStoreLinks) {
+  // `prefix` followed by a package id: dot-separated names of letters, digits and underscores.
+  auto linkTo = [](const std::string& url, const std::string& prefix) {
+    if (url.rfind(prefix, 0) != 0) return false;
+    const std::string id = url.substr(prefix.size());
+    if (id.empty() || id.front() == '.' || id.back() == '.' || id.find("..") != std::string::npos ||
+        id.find('.') == std::string::npos)
+      return false;
+    for (char c : id)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.') return false;
+    return true;
+  };
+  const std::string webPage = "https://store.example.org/store/apps/details?id=", market = "market://details?id=";
+  int games = 0;
+  for (const char* document : {"account.xml", "global.xml"}) {
+    std::ifstream in(std::string(TRANSPORTER_SOURCE_DIR) + "/assets/config-src/server/config/" + document);
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::XmlDocument xml;
+    ASSERT_TRUE(xml.read(text.str())) << document;
+    for (const auto& element : xml.rootChildren())
+      for (const auto& a : element.attributes) {
+        if (a.name.rfind("NativeURL", 0) != 0) continue;
+        SCOPED_TRACE(std::string(document) + " " + a.name);
+        ++games;
+        AdIDs::NativeURL = a.value;
+        popup().OnDialogPopUp();
+        services().systemDialog().pressOk();
+        ASSERT_FALSE(services().urlOpener().opened().empty());
+        EXPECT_TRUE(linkTo(services().urlOpener().opened().back().url, webPage))
+            << services().urlOpener().opened().back().url;
+        popup().OnImageClick();
+        EXPECT_TRUE(linkTo(services().urlOpener().opened().back().url, market))
+            << services().urlOpener().opened().back().url;
+      }
+  }
+  EXPECT_GE(games, 2);
 }
 
 TEST_F(StartupPopup, TheHouseAdModuleMarksTheShowingAsOverTheLoadingScene) {

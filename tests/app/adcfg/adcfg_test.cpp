@@ -229,7 +229,8 @@ TEST_F(AdcfgTest, LintReportsEveryProblemWithItsLine) {
       "<Root>\n"
       "  <IDs AdmobBanner=\"b\"\n"
       "       BannerAdOrder=\"admob,unity,fb\"\n"
-      "       BackFillEnabled=\"true\" PackageA=\"http://h/a.png\" PackageB=\"http://h/noext\" />\n"
+      "       BackFillEnabled=\"true\" PackageA=\"http://h/a.png\" PackageB=\"http://h/noext\"\n"
+      "       NativeURL0=\"market://details?id=com.maker.racer\" NativeURL1=\"com.maker.truck\" />\n"
       "</Root>\n";
   Result r = run({"lint", write("doc.xml", doc)});
   EXPECT_EQ(r.status, 1) << r.out << r.err;
@@ -239,6 +240,8 @@ TEST_F(AdcfgTest, LintReportsEveryProblemWithItsLine) {
   EXPECT_NE(r.out.find("doc.xml:3: warning: \"BannerAdOrder\": network key \"unity\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("doc.xml:4: warning: \"PackageB\" names no package id"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("\"PackageA\" names"), std::string::npos);
+  EXPECT_NE(r.out.find("doc.xml:5: warning: \"NativeURL0\" is not a package id"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\"NativeURL1\" is not"), std::string::npos) << r.out;
 
   Result ok = run({"lint", "--kind", "account", write("account.xml", accountDocument())});
   EXPECT_EQ(ok.status, 0) << ok.out;

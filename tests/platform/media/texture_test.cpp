@@ -55,6 +55,9 @@ TEST(TexturePng, EveryPngKindDecodesToTheSameRgba) {
   RgbaImage binaryAlpha = solid(4, 4, kBlue);  // palette files hold on/off transparency
   put(binaryAlpha, 1, 1, kClear);
   put(binaryAlpha, 2, 3, kRed);
+  RgbaImage opaque = solid(5, 3, kBlue);
+  put(opaque, 1, 1, kRed);
+  put(opaque, 4, 2, {10, 200, 90, 255});
   RgbaImage greyAlpha = solid(3, 2, {40, 40, 40, 255});
   put(greyAlpha, 1, 0, {200, 200, 200, 100});
   put(greyAlpha, 2, 1, kClear);
@@ -66,6 +69,7 @@ TEST(TexturePng, EveryPngKindDecodesToTheSameRgba) {
   };
   const Case cases[] = {
       {"PNG32:", &colourful, {}},                         // 8-bit RGBA
+      {"PNG24:", &opaque, {}},                            // 8-bit RGB
       {"PNG64:", &colourful, {}},                         // 16-bit RGBA
       {"PNG8:", &binaryAlpha, {}},                        // palette with tRNS
       {"PNG:", &greyAlpha, {"-type", "GrayscaleAlpha"}},  // grey with alpha
@@ -142,27 +146,68 @@ TEST(TextureResize, LoadsIntoTheAskedSizeWithoutDarkFringes) {
   EXPECT_TRUE(sawPartial);
 }
 
+namespace {
+
+// A picture whose pixels take `colours` different values (alpha included), in a scattered order.
+std::shared_ptr<Texture> pictureOfColours(int width, int height, int colours, uint32_t seed) {
+  std::mt19937 random(seed);
+  std::vector<Rgba32> table(static_cast<size_t>(colours));
+  for (size_t i = 0; i < table.size(); ++i) {
+    // Distinct by construction; low indices get the cases a colour table must keep apart:
+    // fully transparent with a colour, half transparent, opaque.
+    const uint32_t v = uint32_t(random()) << 8 | uint32_t(i);
+    table[i] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(i), uint8_t(i % 3 == 0 ? 0 : i % 3 == 1 ? 128 : 255)};
+  }
+  auto texture = Texture::create(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      // Every colour at least once, then at random.
+      const size_t n = size_t(y) * size_t(width) + size_t(x);
+      texture->setPixel(x, y, table[n < table.size() ? n : size_t(random()) % table.size()]);
+    }
+  return texture;
+}
+
+}  // namespace
+
 TEST(TexturePng, EncodeThenDecodeKeepsEveryPixelAndOtherToolsReadIt) {
+  constexpr uint8_t kColourTable = 3, kRgba = 6;  // PNG colour types
+  struct Case {
+    const char* what;
+    std::shared_ptr<Texture> picture;
+    uint8_t colourType;
+  };
   std::mt19937 random(7);
-  auto texture = Texture::create(37, 23);  // odd sizes catch row-stride mistakes
-  for (uint8_t& byte : texture->pixels()) byte = uint8_t(random());
-  const std::vector<uint8_t> png = encodeToPng(*texture);
-  ASSERT_FALSE(png.empty());
+  auto noise = Texture::create(37, 23);  // odd sizes catch row-stride mistakes
+  for (uint8_t& byte : noise->pixels()) byte = uint8_t(random());
+  const Case cases[] = {
+      {"random bytes", noise, kRgba},
+      {"one colour", pictureOfColours(37, 23, 1, 1), kColourTable},
+      {"few colours, some transparent", pictureOfColours(37, 23, 9, 2), kColourTable},
+      {"256 colours", pictureOfColours(37, 23, 256, 3), kColourTable},
+      {"257 colours", pictureOfColours(37, 23, 257, 4), kRgba},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Texture& texture = *c.picture;
+    const std::vector<uint8_t> png = encodeToPng(texture);
+    ASSERT_GT(png.size(), 25u);
+    EXPECT_EQ(png[25], c.colourType);  // in the header chunk, after width, height and bit depth
 
-  Texture decoded;
-  const MediaStatus status = decoded.loadImage(png);
-  ASSERT_TRUE(status.ok()) << status.error();
-  ASSERT_EQ(decoded.width(), 37);
-  ASSERT_EQ(decoded.height(), 23);
-  EXPECT_TRUE(std::equal(decoded.pixels().begin(), decoded.pixels().end(), texture->pixels().begin()));
+    Texture decoded;
+    const MediaStatus status = decoded.loadImage(png);
+    ASSERT_TRUE(status.ok()) << status.error();
+    ASSERT_EQ(decoded.width(), texture.width());
+    ASSERT_EQ(decoded.height(), texture.height());
+    EXPECT_TRUE(std::equal(decoded.pixels().begin(), decoded.pixels().end(), texture.pixels().begin()));
 
+    if (!convertAvailable()) continue;
+    TempDir dir;
+    writeFile(dir.path("ours.png"), png);
+    ASSERT_TRUE(runConvert({dir.path("ours.png"), "-depth", "8", "rgba:" + dir.path("out.rgba")}));
+    EXPECT_EQ(readFile(dir.path("out.rgba")), std::vector<uint8_t>(texture.pixels().begin(), texture.pixels().end()));
+  }
   EXPECT_TRUE(encodeToPng(Texture()).empty());
-
-  if (!convertAvailable()) return;
-  TempDir dir;
-  writeFile(dir.path("ours.png"), png);
-  ASSERT_TRUE(runConvert({dir.path("ours.png"), "-depth", "8", "rgba:" + dir.path("out.rgba")}));
-  EXPECT_EQ(readFile(dir.path("out.rgba")), std::vector<uint8_t>(texture->pixels().begin(), texture->pixels().end()));
 }
 
 namespace {
@@ -199,6 +244,88 @@ std::vector<uint8_t> pngWithOversizedText() {
   return png;
 }
 
+// The PNG with its colour-space chunks (sRGB, gAMA) replaced by one gAMA chunk of gamma / 100000.
+std::vector<uint8_t> withGamma(const std::vector<uint8_t>& png, uint32_t gamma) {
+  constexpr size_t kThroughHeader = 8 + 25;  // signature and header chunk
+  std::vector<uint8_t> out(png.begin(), png.begin() + long(std::min(png.size(), kThroughHeader)));
+  appendChunk(out, "gAMA", {uint8_t(gamma >> 24), uint8_t(gamma >> 16), uint8_t(gamma >> 8), uint8_t(gamma)});
+  for (size_t at = kThroughHeader; at + 12 <= png.size();) {
+    const size_t length = size_t(png[at]) << 24 | size_t(png[at + 1]) << 16 | size_t(png[at + 2]) << 8 | png[at + 3];
+    const std::string type(png.begin() + long(at) + 4, png.begin() + long(at) + 8);
+    const size_t next = std::min(png.size(), at + 12 + length);
+    if (type != "sRGB" && type != "gAMA") out.insert(out.end(), png.begin() + long(at), png.begin() + long(next));
+    at = next;
+  }
+  return out;
+}
+
+// A PNG of `picture` written here, row filters taking turns (none, sub, up, average, Paeth), as
+// 8-bit RGBA (colour type 6), 8-bit RGB (2, the picture opaque) or a colour table (3) of `depth`
+// bits (the picture's colours at most 2^depth).
+std::vector<uint8_t> pngWithEveryFilter(const RgbaImage& picture, uint8_t colourType, uint8_t depth = 8) {
+  std::vector<Rgba32> table;
+  auto indexOf = [&](Rgba32 c) {
+    auto it = std::find(table.begin(), table.end(), c);
+    if (it == table.end()) it = table.insert(it, c);
+    return size_t(it - table.begin());
+  };
+  const size_t channels = colourType == 6 ? 4 : colourType == 2 ? 3 : 1;
+  const size_t bpp = colourType == 3 ? 1 : channels;
+  const size_t rowBytes = (size_t(picture.width) * channels * depth + 7) / 8;
+  std::vector<uint8_t> raw(rowBytes * size_t(picture.height), 0);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgba32 c = at(picture, x, y);
+      uint8_t* row = raw.data() + size_t(y) * rowBytes;
+      if (colourType == 3) {
+        const size_t bit = size_t(x) * depth;
+        row[bit / 8] |= uint8_t(indexOf(c) << (8 - depth - bit % 8));
+      } else {
+        const uint8_t rgba[4] = {c.r, c.g, c.b, c.a};
+        std::copy(rgba, rgba + channels, row + size_t(x) * channels);
+      }
+    }
+  std::vector<uint8_t> filtered;
+  for (size_t y = 0; y < size_t(picture.height); ++y) {
+    const uint8_t filter = uint8_t(y % 5);
+    filtered.push_back(filter);
+    const uint8_t* row = raw.data() + y * rowBytes;
+    for (size_t i = 0; i < rowBytes; ++i) {
+      const int left = i >= bpp ? row[i - bpp] : 0;
+      const int up = y > 0 ? row[i - rowBytes] : 0;
+      const int upLeft = y > 0 && i >= bpp ? row[i - rowBytes - bpp] : 0;
+      const int p = left + up - upLeft;
+      const int pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - upLeft);
+      const int paeth = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      const int predicted[5] = {0, left, up, (left + up) / 2, paeth};
+      filtered.push_back(uint8_t(row[i] - predicted[filter]));
+    }
+  }
+  std::vector<uint8_t> compressed(compressBound(uLong(filtered.size())));
+  uLongf size = uLongf(compressed.size());
+  EXPECT_EQ(compress(compressed.data(), &size, filtered.data(), uLong(filtered.size())), Z_OK);
+  compressed.resize(size);
+
+  std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<uint8_t> header;
+  for (int v : {picture.width, picture.height})
+    for (int shift : {24, 16, 8, 0}) header.push_back(uint8_t(v >> shift));
+  header.insert(header.end(), {depth, colourType, 0, 0, 0});
+  appendChunk(png, "IHDR", header);
+  if (colourType == 3) {
+    std::vector<uint8_t> colours, alpha;
+    for (Rgba32 c : table) {
+      colours.insert(colours.end(), {c.r, c.g, c.b});
+      alpha.push_back(c.a);
+    }
+    appendChunk(png, "PLTE", colours);
+    appendChunk(png, "tRNS", alpha);
+  }
+  appendChunk(png, "IDAT", compressed);
+  appendChunk(png, "IEND", {});
+  return png;
+}
+
 // The PNG with one byte of its compressed pixels changed.
 std::vector<uint8_t> damageImageData(std::vector<uint8_t> png) {
   const std::string idat = "IDAT";
@@ -210,11 +337,61 @@ std::vector<uint8_t> damageImageData(std::vector<uint8_t> png) {
 
 }  // namespace
 
+// Every row filter, in every kind the fast reader takes: each file reads back to the exact pixels.
+TEST(TexturePng, EveryRowFilterIsUndone) {
+  auto picture = [](int colours, bool transparent) {
+    RgbaImage image = solid(37, 23, kClear);  // odd sizes catch row-stride mistakes
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        const int n = (x * 7 + y * 3) % colours;
+        put(image, x, y, {uint8_t(n * 41), uint8_t(255 - n), uint8_t(n * 5), uint8_t(transparent ? n * 60 : 255)});
+      }
+    return image;
+  };
+  struct Case {
+    const char* kind;
+    RgbaImage picture;
+    uint8_t colourType, depth;
+  };
+  const Case cases[] = {
+      {"RGBA", picture(200, true), 6, 8},         {"RGB", picture(200, false), 2, 8},
+      {"colour table", picture(200, true), 3, 8}, {"16-colour table", picture(5, true), 3, 4},
+      {"4-colour table", picture(4, true), 3, 2}, {"2-colour table", picture(2, false), 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Texture texture;
+    const MediaStatus status = texture.loadImage(pngWithEveryFilter(c.picture, c.colourType, c.depth));
+    ASSERT_TRUE(status.ok()) << status.error();
+    ASSERT_EQ(texture.width(), c.picture.width);
+    EXPECT_TRUE(std::equal(texture.pixels().begin(), texture.pixels().end(), c.picture.pixels.begin()));
+  }
+}
+
+// A file that declares linear light (gamma 1.0) is shown in sRGB like every other picture: mid
+// grey 128 becomes about 188, whichever of the readers takes the file (a colour table or RGBA).
+TEST(TexturePng, AGammaOtherThanSrgbIsApplied) {
+  for (Rgba32 grey : {Rgba32{128, 128, 128, 255}, Rgba32{128, 128, 128, 200}}) {
+    SCOPED_TRACE(int(grey.a));
+    Texture picture(6, 4);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) picture.setPixel(x, y, grey);
+    Texture decoded;
+    const MediaStatus status = decoded.loadImage(withGamma(encodeToPng(picture), 100000));
+    ASSERT_TRUE(status.ok()) << status.error();
+    EXPECT_NEAR(decoded.getPixel(2, 1).r, 188, 3);
+    EXPECT_EQ(decoded.getPixel(2, 1).a, grey.a);
+  }
+}
+
 TEST(TextureErrors, BadBytesGiveAnErrorAndLeaveTheTextureAlone) {
   REQUIRE_CONVERT();
   TempDir dir;
   const RgbaImage picture = colourfulFixture();
   const auto png = convertPicture(dir, picture, "p.png", {}, "PNG32:");
+  Texture fewColours(7, 5);
+  fewColours.setPixel(3, 2, kRed);
+  const auto tablePng = encodeToPng(fewColours);  // a colour table, our own frames' kind
   const auto jpeg = convertPicture(dir, solid(32, 32, kBlue), "p.jpg");
   const auto gif = convertPicture(dir, picture, "p.gif");
   const auto bmp = convertPicture(dir, picture, "p.bmp");
@@ -236,6 +413,8 @@ TEST(TextureErrors, BadBytesGiveAnErrorAndLeaveTheTextureAlone) {
       {"PNG cut in half", cut(png, png.size() / 2), "PNG"},
       {"PNG with a header only", cut(png, 33), "PNG"},
       {"PNG with a damaged byte", damageImageData(png), "PNG"},
+      {"colour-table PNG cut short", cut(tablePng, tablePng.size() - 20), "PNG"},
+      {"colour-table PNG with a damaged byte", damageImageData(tablePng), "PNG"},
       {"PNG claiming 100000x100000", pngClaiming(100000, 100000), "too large"},
       {"PNG with a text chunk longer than the file", pngWithOversizedText(),
        "chunk \"tEXt\" at byte 33 declares 634650775 bytes"},

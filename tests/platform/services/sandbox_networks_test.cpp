@@ -454,3 +454,58 @@ TEST(SandboxNetworks, IronSourceKeepsARewardedVideoAndHoldsLoadsWhilePaused) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// With no fill the SDK's own rewarded loads come one at a time and further apart after each
+// failure, instead of a new request every half second for as long as the app runs.
+TEST(SandboxNetworks, IronSourceRetriesAFailedRewardedVideoLaterEachTime) {
+  auto net = makeNetwork("IronSource", 0.0);
+  SandboxIronSource sdk(net);
+  sdk.init("app-key");
+  const double frame = 1.0 / 60;
+  std::vector<double> loadsAt = {0};
+  double t = 0;
+  auto runUntil = [&](double end) {
+    while (t < end - 1e-9) {
+      net->advance(frame);
+      t += frame;
+      ASSERT_LE(net->pendingLoads(AdKind::Rewarded), 1) << "at " << t << " s";
+      if (net->loadCount(AdKind::Rewarded) > static_cast<int>(loadsAt.size())) loadsAt.push_back(t);
+    }
+  };
+  runUntil(130);
+  // Each load fails 0.5 s after it starts; the retries wait 2, 4, 8, 16, 32 and then 64 s (to
+  // within a frame per step).
+  const std::vector<double> expected = {0, 2.5, 7, 15.5, 32, 64.5, 129};
+  ASSERT_EQ(loadsAt.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(loadsAt[i], expected[i], 0.1) << "load " << i;
+
+  // Once a video loads, the wait starts over and a shown video is replaced at once.
+  net->setFill(AdKind::Rewarded, 1.0);
+  runUntil(129 + 0.5 + 64 + 0.6);
+  ASSERT_TRUE(sdk.isRewardedVideoAvailable());
+  EXPECT_DOUBLE_EQ(sdk.nextRetrySeconds(), 2);
+  const int beforeClose = net->loadCount(AdKind::Rewarded);
+  sdk.showRewardedVideo();
+  net->overlay().closeTop();
+  runUntil(t + 0.1);
+  EXPECT_EQ(net->loadCount(AdKind::Rewarded), beforeClose + 1);
+}
+
+// A retry the network runs after the SDK object has gone reaches nothing.
+TEST(SandboxNetworks, IronSourceRetryAfterTheSdkIsGoneDoesNothing) {
+  auto net = makeNetwork("IronSource", 0.0);
+  {
+    SandboxIronSource sdk(net);
+    sdk.init("app-key");
+    net->advance(0.5);  // the first load fails; a retry is due in 2 s
+  }
+  const int loads = net->loadCount(AdKind::Rewarded);
+  net->advance(3);
+  EXPECT_EQ(net->loadCount(AdKind::Rewarded), loads);
+}
+
+}  // namespace
+}  // namespace platform

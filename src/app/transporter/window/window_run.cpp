@@ -88,7 +88,7 @@ int reportScreenshot(World& world, const WindowRunOptions& o) {
     std::fprintf(stderr, "transporter: %s\n", taker.error.c_str());
     return 1;
   }
-  std::fprintf(stderr, "transporter: wrote %s at %.2f s of game time\n", o.screenshot.c_str(),
+  std::fprintf(stderr, "transporter: wrote %s at %.2f s of unscaled time\n", o.screenshot.c_str(),
                world.time().unscaledTime());
   return 0;
 }
@@ -143,6 +143,7 @@ int screenshotRun(const GameSettings& settings, const WindowRunOptions& o) {
 }
 
 int playedRun(const GameSettings& settings, const WindowRunOptions& o) {
+  const double runStarted = secondsSinceProcessStart();
   platform::WorldOptions wo = settings.worldOptions();
   wo.realClock = true;
   wo.settings["openUrlsInBrowser"] = true;
@@ -174,9 +175,13 @@ int playedRun(const GameSettings& settings, const WindowRunOptions& o) {
     drawing += frontEnd->lastDrawSeconds();
     logic += frame - frontEnd->lastDrawSeconds();
     frontEnd->present();
-    if (++frames == 1)
+    if (++frames == 1) {
       std::fprintf(stderr, "transporter: first frame drawn %.0f ms after the process started\n",
                    secondsSinceProcessStart() * 1000);
+      if (o.trace)
+        std::fprintf(stderr, "transporter: start-up: the window run began %.0f ms after the process; %s\n",
+                     runStarted * 1000, frontEnd->startupSteps().c_str());
+    }
     double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     if (o.maxSeconds > 0 && elapsed >= o.maxSeconds) break;
   }

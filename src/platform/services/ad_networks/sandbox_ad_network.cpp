@@ -130,11 +130,28 @@ void SandboxAdNetwork::setBannerSize(AdId id, float width, float height) {
 
 void SandboxAdNetwork::post(std::function<void()> event) { posted_.push_back(std::move(event)); }
 
+void SandboxAdNetwork::postAfter(double realSeconds, std::function<void()> event) {
+  timers_.push_back({realSeconds, std::move(event)});
+}
+
 void SandboxAdNetwork::advance(double realSeconds) {
   // Events posted before this frame; those posted while delivering wait for the next one.
   auto events = std::move(posted_);
   posted_.clear();
   for (auto& e : events) e();
+  if (!timers_.empty()) {
+    std::vector<std::function<void()>> dueTimers;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+      it->remaining -= realSeconds;
+      if (it->remaining <= 1e-9) {
+        dueTimers.push_back(std::move(it->event));
+        it = timers_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& e : dueTimers) e();
+  }
   if (paused_ || settings_.manual) return;
   std::vector<std::pair<uint64_t, AdId>> due;
   for (auto& [id, ad] : ads_) {

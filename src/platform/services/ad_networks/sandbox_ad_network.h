@@ -65,6 +65,9 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
 
   // Runs a callback from the next advance(), like an SDK event arriving on the main thread.
   void post(std::function<void()> event);
+  // Runs a callback from the first advance() at which `realSeconds` more have passed (an SDK's
+  // own timer, such as its retry after a failed load).
+  void postAfter(double realSeconds, std::function<void()> event);
   void advance(double realSeconds);
   void setPaused(bool paused) { paused_ = paused; }
   bool paused() const { return paused_; }
@@ -114,6 +117,11 @@ class SandboxAdNetwork : public std::enable_shared_from_this<SandboxAdNetwork> {
   std::map<AdId, Ad> ads_;
   std::map<AdKind, std::mt19937_64> random_;
   std::vector<std::function<void()>> posted_;
+  struct Timer {
+    double remaining;
+    std::function<void()> event;
+  };
+  std::vector<Timer> timers_;
   std::vector<LoadRecord> loads_;
   std::map<AdKind, int> shows_;
   std::map<AdKind, int> clicks_;

@@ -1,13 +1,29 @@
 #include "platform/services/ad_networks/sandbox_ironsource.h"
 
+#include <algorithm>
+
 namespace platform {
 
 SandboxIronSource::SandboxIronSource(std::shared_ptr<SandboxAdNetwork> network)
     : network_(network),
       interstitial_(network, AdKind::Interstitial, "interstitial"),
       rewarded_(network, AdKind::Rewarded, "rewardedVideo") {
-  rewarded_.failed = [this](const std::string&) { rewarded_.ensureLoaded(); };
+  rewarded_.loaded = [this] { nextRetrySeconds_ = kFirstRetrySeconds; };
+  rewarded_.failed = [this](const std::string&) { retryRewardedLater(); };
   rewarded_.closed = [this](bool) { rewarded_.ensureLoaded(); };
+}
+
+void SandboxIronSource::retryRewardedLater() {
+  if (retryPending_) return;
+  retryPending_ = true;
+  const double wait = nextRetrySeconds_;
+  nextRetrySeconds_ = std::min(nextRetrySeconds_ * 2, kLongestRetrySeconds);
+  std::weak_ptr<char> alive = alive_;
+  network_->postAfter(wait, [this, alive] {
+    if (alive.expired()) return;
+    retryPending_ = false;
+    rewarded_.ensureLoaded();
+  });
 }
 
 void SandboxIronSource::init(const std::string& appKey) {

@@ -1,7 +1,9 @@
 #pragma once
 // IronSource served by the sandbox network "IronSource". After init() the SDK keeps a rewarded
-// video available by itself (a new load after every show and every failure); interstitials load
-// on request. While the application is paused no load makes progress.
+// video available by itself: one load at a time, a new one after every show, and after a failed
+// load a retry that waits longer each time (2 s, doubling up to 64 s, back to 2 s once a video
+// loads), so a network without fill is not asked again every few frames. Interstitials load on
+// request. While the application is paused no load makes progress.
 #include <memory>
 #include <string>
 
@@ -28,6 +30,8 @@ class SandboxIronSource final : public IronSourceSdk {
   void showInterstitial() override;
   bool isRewardedVideoAvailable() const override { return rewarded_.ad().isLoaded(); }
   void showRewardedVideo() override;
+  // The wait before the next rewarded retry, should the next load fail.
+  double nextRetrySeconds() const { return nextRetrySeconds_; }
 
   SandboxAdNetwork& network() { return *network_; }
   bool initialized() const { return initialized_; }
@@ -40,6 +44,13 @@ class SandboxIronSource final : public IronSourceSdk {
  private:
   std::shared_ptr<SandboxAdNetwork> network_;
   SandboxAdSlot interstitial_, rewarded_;
+  void retryRewardedLater();
+
+  static constexpr double kFirstRetrySeconds = 2, kLongestRetrySeconds = 64;
+  double nextRetrySeconds_ = kFirstRetrySeconds;
+  bool retryPending_ = false;
+  // Lets a retry the network runs later find out whether this SDK object still exists.
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
   bool initialized_ = false, appStarted_ = false, clientSideCallbacks_ = false, integrationValidated_ = false;
   std::string userId_, appKey_;
 };
