@@ -172,7 +172,7 @@ GUNFIRE_DAMAGE = 5
 
 def health_bar():
     return obj("Health", components=[
-        {"type": "RectTransform", "anchoredPosition": [0, 300], "sizeDelta": [300, 24]},
+        {"type": "RectTransform", "anchoredPosition": [0, 250], "sizeDelta": [300, 24]},
         {"type": "Image", "color": [0, 0, 0, 0.6], "raycastTarget": False}],
         children=[obj("Fill", components=[
             {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [300, 24]},
@@ -494,9 +494,10 @@ def city2_mission():
 
 
 def lift_panel(lift_path):
-    """The floor buttons in two rows between the pedals: floors 1-6, then 7-10 and the ground."""
+    """The floor buttons in two rows between the pedals, above the bottom banner: floors 1-6, then
+    7-10 and the ground."""
     return obj("LiftButtons", components=[FULL], children=[
-        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -250 + 100 * (k % 6), -200 - 60 * (k // 6),
+        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -250 + 100 * (k % 6), -170 - 60 * (k // 6),
                      str(k + 1) if k < 10 else "G", lift_path, "check", STOP_NAMES[k]) for k in range(11)])
 
 
