@@ -1,8 +1,9 @@
 // BENCH_MODULES: platform_physics
 // One 50 Hz physics step with 200 dynamic bodies and four four-wheel vehicles driving among
 // them, on the simulation alone and through the components of a World, from the same settled
-// state: their ratio is what the component layer costs. Heap allocations per step are counted
-// in steady state (the step should make none).
+// state: their ratio is what the component layer costs. Both step the same number of times, so
+// that they go through the very same states (the cars drive on into the bodies as the steps
+// add up). Heap allocations per step are counted in steady state (the step should make none).
 #include <benchmark/benchmark.h>
 
 #include "heap_allocation_counter.h"
@@ -21,6 +22,7 @@ namespace {
 using namespace platform;
 
 constexpr float kDt = 0.02f;
+constexpr int kSteps = 1000;  // 20 s of driving a repetition
 
 // The field both benchmarks step: ground, 200 bodies and four four-wheel vehicles, settled for
 // six seconds through the world's components (the resting bodies are asleep by then, so every
@@ -85,7 +87,7 @@ void BM_PhysicsSceneStep(benchmark::State& state) {
   state.counters["events"] = static_cast<double>(scene.events().size());
   state.counters["sleeping"] = field.sleepingBodies();
 }
-BENCHMARK(BM_PhysicsSceneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsSceneStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
 // The same step through the components: transforms and fields in, poses out, callbacks.
 void BM_WorldPhysicsStep(benchmark::State& state) {
@@ -95,7 +97,7 @@ void BM_WorldPhysicsStep(benchmark::State& state) {
   state.counters["events"] = static_cast<double>(physics.scene().events().size());
   state.counters["sleeping"] = field.sleepingBodies();
 }
-BENCHMARK(BM_WorldPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
 }  // namespace
 

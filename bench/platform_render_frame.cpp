@@ -1,6 +1,8 @@
-// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels ads_config
-// ads_mediation diagnostics BENCH_LIBS: PkgConfig::IMGUI Frames of the game's own scenes in the window at 1280x720 (run
-// it under Xvfb, or with SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
+// BENCH_MODULES: platform_render game_flow game_transport game_hazards game_aircraft game_wheels
+// BENCH_MODULES: ads_config ads_mediation ads_promo ads_consent ads_boot diagnostics
+// BENCH_LIBS: PkgConfig::IMGUI
+// Frames of the game's own scenes in the window at 1280x720 (run it under Xvfb, or with
+// SDL_VIDEODRIVER=offscreen): whole frames per second of wall time with drawing (the GL work
 // runs on the renderer's threads), and the CPU time per frame of the game logic alone.
 // Every scene of assets/build.json is measured, in build order; TRANSPORTER_BENCH_ASSETS names
 // another assets folder (an older copy, to compare two versions of the scenes in one session).
@@ -43,8 +45,17 @@ const std::vector<std::string>& buildScenes() {
   return names;
 }
 
+// Keeps the last error line, so that a scene that does not load says why.
+struct LastError final : platform::LogSink {
+  std::string text;
+  void write(const platform::LogEntry& entry) override {
+    if (entry.level == platform::LogLevel::Error) text = entry.text;
+  }
+};
+
 struct Run {
   std::unique_ptr<platform::World> world;
+  LastError* lastError = nullptr;
   std::unique_ptr<platform::WindowFrontEnd> frontEnd;
 };
 
@@ -53,10 +64,12 @@ bool open(Run& run, benchmark::State& state) {
   platform::WorldOptions o;
   o.assetsDir = assetsDir();
   run.world = std::make_unique<platform::World>(std::move(o));
+  run.lastError = static_cast<LastError*>(&run.world->log().addSink(std::make_unique<LastError>()));
   for (const char* key : {"RateUsPanelCheck", "CurrentLevel", "LevelOpen"}) run.world->prefs().setInt(key, 1);
   platform::WindowOptions w;
   w.sound = false;
   w.vsync = false;
+  w.adaptiveShadows = false;  // the look the player has by default, all the time
   try {
     run.frontEnd = std::make_unique<platform::WindowFrontEnd>(*run.world, w);
   } catch (const platform::WindowError& e) {
@@ -66,7 +79,9 @@ bool open(Run& run, benchmark::State& state) {
   const std::string& scene = buildScenes().at(static_cast<std::size_t>(state.range(0)));
   state.SetLabel(scene);
   if (!run.world->loadSceneNow(scene)) {
-    state.SkipWithError("the scene does not load");
+    static std::string why;
+    why = "the scene does not load: " + run.lastError->text;
+    state.SkipWithError(why.c_str());
     return false;
   }
   run.world->runFrames(60);

@@ -9,7 +9,7 @@ Fails (status 1, one line per fault) when
   - a file includes another module's internal/ header,
   - game or ads code includes a header of the engine's backends (Bullet, SDL, OpenGL, Dear ImGui,
     libcurl, pugixml),
-  - a public header (outside internal/) includes one of those.
+  - a public header (outside internal/) includes one of those or declares a Bullet type.
 --graph prints the module graph (module: its DEPS) instead.
 """
 import argparse
@@ -57,6 +57,9 @@ BACKEND_HEADER = re.compile(
     r"#\s*include\s*<\s*(bt[A-Z]\w*\.h|Bullet\w*/|LinearMath/|BulletCollision/|BulletDynamics/|SDL2?[/.]|SDL_\w+\.h|"
     r"GL/|imgui|curl/|pugixml)"
 )
+# A Bullet class declared ahead (`class btRigidBody;`): a public header that names one leaks the
+# backend as surely as one that includes it.
+BACKEND_DECLARATION = re.compile(r"^\s*(?:class|struct)\s+bt[A-Z]\w*\s*;")
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
@@ -141,6 +144,8 @@ def main():
                         faults.append(f"src/{rel}:{n}: game and ad code reach the engine only through platform headers: {line.strip()}")
                     elif is_public_header and here is not None:
                         faults.append(f"src/{rel}:{n}: a public header includes a backend header (move it to internal/): {line.strip()}")
+                elif is_public_header and here is not None and BACKEND_DECLARATION.search(line):
+                    faults.append(f"src/{rel}:{n}: a public header declares a backend type (hold it in internal/): {line.strip()}")
             for target in LOCAL_INCLUDE.findall(text):
                 there = owner(target, folders)
                 if there is None or there == here:

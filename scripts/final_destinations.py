@@ -31,6 +31,7 @@ import json
 import math
 import os
 
+import models
 from scene_json import obj, write_json
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -123,19 +124,43 @@ def destination_path(level):
     return "Markers/%s/Level%d" % (LEVELS[level][1], level)
 
 
+# What each closing story's camera frames, in its destination's frame: where the camera starts,
+# the path it glides along (when the story moves it) and the point it keeps looking at. Level 1:
+# the prisoners led from beside the destination through the camp gate (west of it) to the
+# barracks; level 2 the same at the camp east of its destination; level 3 the soldiers walking
+# from the hangar to the landed plane; level 4 the jet's ramp and cargo door with the car inside.
+STORY_VIEWS = {
+    1: ([10, 7, -6], [[12, 8, 10], [10, 9, 24]], [-6, 1, 19]),
+    2: ([-8, 7, -4], [[-8, 8, 12], [-6, 9, 26]], [6, 1, 18]),
+    3: ([-12, 9, -42], [[-12, 9, -40]], [14, 1, -5]),
+    4: ([-14, 6, -24], [[-14, 6, -23]], [0, 2.5, -6]),
+    5: ([0, 10, -15], [[0, 8, 20], [10, 6, 30]], [0, 1, 6]),  # level 5 has no closing story
+}
+
+
+def looking_at(eye, target):
+    """Euler angles (degrees) that turn +z from eye towards target."""
+    dx, dy, dz = (t - e for t, e in zip(target, eye))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return [round(pitch, 2), round(yaw, 2), 0]
+
+
 def destination(level, old):
     path = destination_path(level)
     plane = level == 3
     size, centre = DESTINATION_BOX.get(level, ([8, 4, 12], [0, 2, 0]))
-    cam, look = ([30, 25, -50], [[10, 20, -20], [25, 18, 10]]) if plane else ([0, 10, -15], [[0, 8, 20], [10, 6, 30]])
+    cam, look, focus = STORY_VIEWS[level]
     story_old = child(old, "Story") if old else None
+    camera = obj("StoryCamera", cam, tag="Camera", components=[
+        {"type": "Camera", "fieldOfView": 60, "farClipPlane": 4000 if plane else 1000}, dialogs(),
+        {"type": "WaypointPathFollower", "enabled": False, "speed": 1, "faceDirection": False,
+         "waypoints": ["%s/Story/Path/Point%d" % (path, i) for i in range(len(look))]},
+        # Level 1's story turns its look-at on itself when the camera starts to move.
+        {"type": "tempo", "enabled": level != 1, "target": path + "/Story/Focus"}])
+    camera["rotation"] = looking_at(cam, focus)
     story = obj("Story", [0, 0, 0], active=False, children=[
-        obj("Path", children=[obj("Point%d" % i, p) for i, p in enumerate(look)]),
-        obj("StoryCamera", cam, tag="Camera", components=[
-            {"type": "Camera", "fieldOfView": 60, "farClipPlane": 4000 if plane else 1000}, dialogs(),
-            {"type": "WaypointPathFollower", "enabled": False, "speed": 1,
-             "waypoints": ["%s/Story/Path/Point%d" % (path, i) for i in range(len(look))]},
-            {"type": "tempo", "enabled": False, "target": path}])])
+        obj("Path", children=[obj("Point%d" % i, p) for i, p in enumerate(look)]), obj("Focus", focus), camera])
     return with_visuals(obj("Level%d" % level, [0, 0, 0], components=[
         {"type": "BoxCollider", "isTrigger": True, "center": centre, "size": size},
         {"type": "CarDetection", "Background": "Canvas/ParkBar", "Foreground": "Canvas/ParkBar/Fill",
@@ -366,8 +391,16 @@ def doors(scenery, markers):
     # (position, rotation) of the doors that belong to a level's set.
     # Door 4 stands closed across the depot's way out and swings open beside it when the level
     # starts; door 10 is the jet's cargo door, already raised (it keeps its pose).
+    # Doors 0 and 1 are the level-1 camp's barracks doors (they open as the story ends), doors 2
+    # and 3 the level-2 camp's gate (they open before its prisoners walk in).
+    camp_depth = models.CAMP[1]
+    camp1 = prisoner_places(1, PRISONERS_SIDE[1], markers)[1]
+    camp2 = prisoner_places(2, PRISONERS_SIDE[2], markers)[1]
     placed = {4: (add(markers["Buslvl5Start"], DEPOT_DOOR), None),
               10: (add(markers[LEVELS[4][1]], [0, JET_FLOOR + JET_HEADROOM, JET_REAR]), [-90, 0, 0])}
+    for i, dx in enumerate(models.BARRACKS_DOORS):
+        placed[i] = (add(camp1, [dx, 0, round(models.barracks_doorway(camp_depth) - 0.15, 3)]), None)
+        placed[2 + i] = (add(camp2, [(i - 0.5) * 3, 0, 0]), None)
     for i in range(11):
         name = "Door%d" % i
         where, turn = placed.get(i, ([100 + 10 * i, 0, 200], None))

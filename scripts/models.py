@@ -300,13 +300,14 @@ def building(w, h, d, colour):
     return out
 
 
-def person(body, legs, head_colour, hat=None):
-    """A standing figure, 1.8 m tall, its feet at the origin."""
-    out = [box((-0.12, 0.45, 0), (0.17, 0.9, 0.2), legs), box((0.12, 0.45, 0), (0.17, 0.9, 0.2), legs),
-           box((-0.12, 0.05, 0.04), (0.18, 0.1, 0.3), DARK), box((0.12, 0.05, 0.04), (0.18, 0.1, 0.3), DARK),
-           box((0, 1.2, 0), (0.5, 0.62, 0.27), body),
-           box((-0.32, 1.18, 0), (0.13, 0.6, 0.15), body), box((0.32, 1.18, 0), (0.13, 0.6, 0.15), body),
-           box((-0.32, 0.84, 0), (0.11, 0.12, 0.12), SKIN), box((0.32, 0.84, 0), (0.11, 0.12, 0.12), SKIN),
+HIP_Y, SHOULDER_Y = 0.9, 1.48
+HIP_X, SHOULDER_X = 0.12, 0.32
+
+
+def person_body(body, head_colour, hat=None):
+    """A standing figure's torso, neck and head (1.8 m tall, its feet at the origin)."""
+    out = [box((0, 1.2, 0), (0.5, 0.62, 0.27), body),
+           box((0, 0.93, 0), (0.42, 0.1, 0.22), body, shade=0.8),  # the belt line over the hips
            box((0, 1.56, 0), (0.12, 0.1, 0.12), SKIN),
            part("sphere", (0, 1.7, 0), (0.26, 0.28, 0.26), head_colour)]
     if hat == "helmet":
@@ -316,20 +317,58 @@ def person(body, legs, head_colour, hat=None):
     return out
 
 
+def person_leg(legs):
+    """One leg hanging from its hip (the origin): trouser leg and boot."""
+    return [box((0, -0.45, 0), (0.17, 0.9, 0.2), legs), box((0, -0.85, 0.04), (0.18, 0.1, 0.3), DARK)]
+
+
+def person_arm(body):
+    """One arm hanging from its shoulder (the origin): sleeve and hand."""
+    return [box((0, -0.3, 0), (0.13, 0.6, 0.15), body), box((0, -0.64, 0), (0.11, 0.12, 0.12), SKIN)]
+
+
+def moved(parts, dx, dy, dz):
+    return [dict(p, position=[round(p["position"][0] + dx, 4), round(p["position"][1] + dy, 4),
+                              round(p["position"][2] + dz, 4)]) for p in parts]
+
+
+def person(body, legs, head_colour, hat=None):
+    """A standing figure in one piece, 1.8 m tall, its feet at the origin."""
+    out = person_body(body, head_colour, hat)
+    for x in (-1, 1):
+        out += moved(person_leg(legs), x * HIP_X, HIP_Y, 0) + moved(person_arm(body), x * SHOULDER_X, SHOULDER_Y, 0)
+    return out
+
+
+# The figures' colours: body, legs, hat.
+FIGURES = {
+    "soldier": ([0.3, 0.38, 0.2], [0.27, 0.32, 0.18], "helmet"),
+    "prisoner": ([0.95, 0.5, 0.1], [0.9, 0.45, 0.08], None),
+    "enemy": ([0.28, 0.22, 0.18], [0.2, 0.18, 0.15], "cap"),
+    "guard": ([0.18, 0.25, 0.45], [0.12, 0.15, 0.25], "cap"),
+}
+
+
+def figure_parts(kind):
+    """A figure that walks, in pieces: (body, leg, arm) parts; the limbs hang from the origin."""
+    body, legs, hat = FIGURES[kind]
+    return person_body(body, SKIN, hat), person_leg(legs), person_arm(body)
+
+
 def soldier():
-    return person([0.3, 0.38, 0.2], [0.27, 0.32, 0.18], SKIN, hat="helmet")
+    return person(*FIGURES["soldier"][:2], SKIN, hat=FIGURES["soldier"][2])
 
 
 def prisoner():
-    return person([0.95, 0.5, 0.1], [0.9, 0.45, 0.08], SKIN)
+    return person(*FIGURES["prisoner"][:2], SKIN, hat=FIGURES["prisoner"][2])
 
 
 def enemy():
-    return person([0.28, 0.22, 0.18], [0.2, 0.18, 0.15], SKIN, hat="cap")
+    return person(*FIGURES["enemy"][:2], SKIN, hat=FIGURES["enemy"][2])
 
 
 def guard():
-    return person([0.18, 0.25, 0.45], [0.12, 0.15, 0.25], SKIN, hat="cap")
+    return person(*FIGURES["guard"][:2], SKIN, hat=FIGURES["guard"][2])
 
 
 def arcade_plane():
@@ -508,3 +547,163 @@ def turntable():
         a = 2 * math.pi * i / 12
         out.append(box((math.sin(a) * 3.7, 0.22, math.cos(a) * 3.7), (0.25, 0.1, 0.25), HEAD, finish="glow"))
     return out
+
+
+# --- places: the army camps and the airfield ----------------------------------------------------
+
+OLIVE = [0.33, 0.4, 0.22]
+CANVAS = [0.45, 0.47, 0.32]
+WOOD = [0.45, 0.32, 0.2]
+CONCRETE = [0.68, 0.68, 0.66]
+ROOF = [0.36, 0.2, 0.16]
+
+
+def gable_roof(centre, width, depth, height, colour):
+    """A ridged roof along x: two wedges back to back, sloping down towards -z and +z."""
+    x, y, z = centre
+    return [part("wedge", (x, y + height / 2, z + depth / 4), (width, height, depth / 2), colour),
+            part("wedge", (x, y + height / 2, z - depth / 4), (width, height, depth / 2), colour, rotation=[0, 180, 0])]
+
+
+def fence_run(a, b, height=2.2, posts=2.5):
+    """A wire fence from a to b on the ground (along x or z): posts, three rails and barbed wire."""
+    (ax, az), (bx, bz) = a, b
+    length = abs(bx - ax) + abs(bz - az)
+    along_x = abs(bx - ax) >= abs(bz - az)
+    cx, cz = (ax + bx) / 2, (az + bz) / 2
+    out = []
+    for y in (0.35, height * 0.55, height - 0.1):
+        size = (length, 0.06, 0.06) if along_x else (0.06, 0.06, length)
+        out.append(box((cx, y, cz), size, STEEL))
+    mesh = (length, height - 0.4, 0.02) if along_x else (0.02, height - 0.4, length)
+    out.append(box((cx, 0.2 + (height - 0.4) / 2, cz), mesh, [0.55, 0.58, 0.6], finish="glass"))
+    n = max(1, int(round(length / posts)))
+    for i in range(n + 1):
+        t = i / n
+        px, pz = ax + (bx - ax) * t, az + (bz - az) * t
+        out.append(box((px, height / 2 + 0.15, pz), (0.12, height + 0.3, 0.12), [0.3, 0.32, 0.34]))
+    return out
+
+
+def tent(centre, width=5.0, depth=4.0, height=2.6):
+    """An army ridge tent, its ridge along x, the door flap on its +z end."""
+    x, y, z = centre
+    out = gable_roof((x, y, z), depth, width, height, CANVAS)
+    # The gable roof above runs its ridge along x; here the ridge runs along z: turn the parts.
+    turned = []
+    for p in out:
+        q = dict(p)
+        px, py, pz = p["position"]
+        q["position"] = [round(x + (pz - z), 4), py, round(z - (px - x), 4)]
+        q["rotation"] = [0, (p.get("rotation") or [0, 0, 0])[1] + 90, 0]
+        turned.append(q)
+    turned.append(box((x, y + height * 0.3, z + depth / 2 + 0.01), (depth * 0.3, height * 0.6, 0.03), [0.2, 0.22, 0.15]))
+    return turned
+
+
+def barracks(centre, width=16.0, depth=7.0, height=3.2):
+    """A long one-storey barracks along x, its door and windows facing -z, under a red roof."""
+    x, y, z = centre
+    out = [box((x, y + height / 2, z), (width, height, depth), [0.82, 0.78, 0.66]),
+           box((x, y + 0.15, z), (width + 0.3, 0.3, depth + 0.3), CONCRETE)]
+    out += gable_roof((x, y + height, z), width + 0.6, depth + 0.8, 1.8, ROOF)
+    for dx in BARRACKS_DOORS:  # two doorways (the doors stand in them)
+        out.append(box((x + dx, y + 1.5, z - depth / 2 - 0.02), (3.0, 3.0, 0.05), [0.1, 0.1, 0.11]))
+    for i in (-3, -2, 2, 3):
+        out.append(box((x + i * width / 8, y + 1.7, z - depth / 2 - 0.02), (1.2, 1.0, 0.04), GLASS, finish="glass"))
+        out.append(box((x + i * width / 8, y + 1.7, z + depth / 2 + 0.02), (1.2, 1.0, 0.04), GLASS, finish="glass"))
+    return out
+
+
+def watchtower(centre, height=6.0):
+    x, y, z = centre
+    out = []
+    for dx in (-1.1, 1.1):
+        for dz in (-1.1, 1.1):
+            out.append(box((x + dx, y + height / 2, z + dz), (0.2, height, 0.2), WOOD))
+    out += [box((x, y + height, z), (3.0, 0.2, 3.0), WOOD),
+            box((x, y + height + 0.55, z - 1.45), (3.0, 0.9, 0.1), WOOD),
+            box((x, y + height + 0.55, z + 1.45), (3.0, 0.9, 0.1), WOOD),
+            box((x - 1.45, y + height + 0.55, z), (0.1, 0.9, 3.0), WOOD),
+            box((x + 1.45, y + height + 0.55, z), (0.1, 0.9, 3.0), WOOD)]
+    out += gable_roof((x, y + height + 2.1, z), 3.4, 3.4, 0.9, OLIVE)
+    for dx in (-1.4, 1.4):
+        out.append(box((x + dx, y + height + 1.5, z - 1.4), (0.1, 1.2, 0.1), WOOD))
+        out.append(box((x + dx, y + height + 1.5, z + 1.4), (0.1, 1.2, 0.1), WOOD))
+    out.append(box((x + 0.8, y + height + 1.4, z - 1.3), (0.35, 0.25, 0.35), HEAD, finish="glow"))  # searchlight
+    return out
+
+
+def flag(centre, colour=(0.8, 0.1, 0.1)):
+    x, y, z = centre
+    return [part("cylinder", (x, y + 4, z), (0.12, 8, 0.12), CHROME),
+            box((x + 0.8, y + 7.4, z), (1.5, 0.9, 0.04), list(colour))]
+
+
+BARRACKS_FROM_BACK = 4.0  # the barracks' centre from the camp's back fence
+BARRACKS_DEPTH = 6.0
+BARRACKS_DOORS = (-1.6, 1.6)  # the doorways across its front, from its middle
+# The camps of the closing stories: width, depth and gate opening (metres).
+CAMP = (18.0, 18.0, 6.0)
+
+
+def barracks_doorway(depth):
+    """Where a camp's barracks doorways stand (z from the gate), `depth` the camp's depth."""
+    return depth - BARRACKS_FROM_BACK - BARRACKS_DEPTH / 2
+
+
+def army_camp(width, depth, gate):
+    """A fenced army camp: its gate opening (`gate` metres wide) at the origin in the fence's
+    front (-z) side, the camp reaching `depth` metres inward (+z) and `width` across; barracks
+    along the back, tents on one side, a watchtower in a front corner and a flag by the gate."""
+    w2 = width / 2
+    out = fence_run((-w2, 0), (-gate / 2 - 0.5, 0)) + fence_run((gate / 2 + 0.5, 0), (w2, 0))
+    out += fence_run((-w2, 0), (-w2, depth)) + fence_run((w2, 0), (w2, depth)) + fence_run((-w2, depth), (w2, depth))
+    for x in (-1, 1):  # gate posts with a sign bar over the opening
+        out.append(box((x * (gate / 2 + 0.3), 1.8, 0), (0.4, 3.6, 0.4), [0.85, 0.85, 0.82]))
+    out += [box((0, 3.7, 0), (gate + 1.2, 0.6, 0.2), OLIVE), box((0, 3.7, -0.11), (gate * 0.8, 0.35, 0.02), YELLOW)]
+    out += barracks((0, 0, depth - BARRACKS_FROM_BACK), width=min(width - 4, 18), depth=BARRACKS_DEPTH)
+    out += tent((-w2 + 3.5, 0, 3.0)) + tent((-w2 + 3.5, 0, 7.8))
+    out += watchtower((w2 - 1.8, 0, 1.8))
+    out += flag((gate / 2 + 2.5, 0, 1.0))
+    return out
+
+
+def hangar(width=20.0, depth=24.0, height=9.0):
+    """An aircraft hangar, its doors open on its -x side: an arched roof along x over walls,
+    a dark opening and the doors slid to either side."""
+    grey, dark = [0.72, 0.74, 0.76], [0.16, 0.17, 0.19]
+    wall = height * 0.45
+    out = [box((0, wall / 2, 0), (width, wall, depth), grey),
+           part("cylinder", (0, wall, 0), ((height - wall) * 2, width, depth), [0.62, 0.66, 0.7], rotation=[0, 0, 90]),
+           box((-width / 2 - 0.02, (wall + height * 0.3) / 2, 0), (0.05, wall + height * 0.3, depth * 0.7), dark),
+           box((-width / 2 - 0.3, (wall + 1.5) / 2, depth * 0.42), (0.4, wall + 1.5, depth * 0.18), [0.5, 0.55, 0.62]),
+           box((-width / 2 - 0.3, (wall + 1.5) / 2, -depth * 0.42), (0.4, wall + 1.5, depth * 0.18), [0.5, 0.55, 0.62]),
+           box((-width / 2 - 0.04, wall + 0.9, 0), (0.04, 1.0, depth * 0.5), [0.15, 0.35, 0.65])]
+    for i in range(4):
+        out.append(box((width / 2 + 0.02, wall * 0.7, -depth / 2 + (i + 0.5) * depth / 4), (0.04, 1.0, depth / 6), GLASS,
+                       finish="glass"))
+    return out
+
+
+def control_tower(height=16.0):
+    """The airfield's control tower: a shaft, a glass cab with a wide roof, an antenna and a
+    low building at its foot."""
+    shaft = [0.85, 0.84, 0.8]
+    out = [box((0, height / 2, 0), (3.2, height, 3.2), shaft),
+           box((0, height + 1.2, 0), (6.0, 2.4, 6.0), GLASS, finish="glass"),
+           box((0, height + 0.05, 0), (6.3, 0.3, 6.3), shaft),
+           box((0, height + 2.55, 0), (7.0, 0.3, 7.0), [0.3, 0.3, 0.32]),
+           part("cylinder", (0, height + 4.2, 0), (0.12, 3.0, 0.12), CHROME),
+           box((0, height + 5.7, 0), (0.3, 0.3, 0.3), TAIL, finish="glow"),
+           box((5.5, 1.8, 0), (8.0, 3.6, 6.0), shaft),
+           box((5.5, 3.65, 0), (8.3, 0.2, 6.3), [0.3, 0.3, 0.32]),
+           box((5.5, 2.2, -3.02), (6.0, 1.0, 0.04), GLASS, finish="glass")]
+    for y in range(3, int(height) - 1, 3):
+        out.append(box((0, y, -1.62), (1.0, 0.8, 0.04), GLASS, finish="glass"))
+    return out
+
+
+def windsock(height=6.0):
+    return [part("cylinder", (0, height / 2, 0), (0.15, height, 0.15), CHROME),
+            part("cylinder", (0.9, height - 0.2, 0), (0.6, 1.8, 0.6), [1.0, 0.45, 0.05], rotation=[0, 0, 90])]

@@ -185,6 +185,15 @@ def index_of(name):
     return int(m.group(1)) if m else 0
 
 
+def capsule_as_box(obj):
+    """An upright capsule collider as (centre, size, is trigger) of the box around it."""
+    for c in obj.get("components", []):
+        if c.get("type") == "CapsuleCollider":
+            r, h = c.get("radius", 0.5), c.get("height", 2)
+            return c.get("center", [0, 0, 0]), [2 * r, h, 2 * r], c.get("isTrigger", False)
+    return None
+
+
 def box_collider(obj, solid_only=False):
     for c in obj.get("components", []):
         if c.get("type") == "BoxCollider" and not (solid_only and c.get("isTrigger", False)):
@@ -228,8 +237,9 @@ def truck_shapes(center, size, cab_colour, bed_colour, with_wheels=True):
     return out
 
 
-def buildings(name):
-    """A small block of houses, the same on every run."""
+def buildings(name, frame=None):
+    """A small block of houses, the same on every run; none stands on a place (a camp, the
+    airfield) of the scene."""
     seed = sum(ord(c) for c in name)
     out = []
     for i in range(6):
@@ -237,6 +247,8 @@ def buildings(name):
         h = 6 + seed % 18
         x = -30 + (i % 3) * 30
         z = -15 + (i // 3) * 30
+        if frame and on_a_place(frame.point([x, 0, z]), 7):
+            continue
         colour = BUILDING[(seed >> 8) % len(BUILDING)]
         out.append(model(model_name("building", 14, h, 14, (seed >> 8) % len(BUILDING)),
                          models.building(14, h, 14, colour[:3]), position=(x, 0, z)))
@@ -266,13 +278,29 @@ def person(colour, obj=None, collider=None, height=1.8):
     return [shape("capsule", colour, (0, height / 2, 0), (0.6, height / 2, 0.6))]
 
 
+LIMBS = (("LeftLeg", "leg", -models.HIP_X, models.HIP_Y), ("RightLeg", "leg", models.HIP_X, models.HIP_Y),
+         ("LeftArm", "arm", -models.SHOULDER_X, models.SHOULDER_Y),
+         ("RightArm", "arm", models.SHOULDER_X, models.SHOULDER_Y))
+
+
 def figure(kind, obj, collider):
-    """A standing figure with its feet on the bottom of the collider (or at the origin)."""
+    """A standing figure with its feet on the bottom of the collider (or at the origin). One that
+    walks a path is in pieces: its legs and arms swing (WalkCycle) while it moves."""
     foot = 0.0
     if collider:
         c, s = scaled(obj, collider)
         foot = c[1] - s[1] / 2
-    return [model(kind, getattr(models, kind)(), position=(0, foot, 0))]
+    if not (has_component(obj, "WaypointPathFollower") or has_component(obj, "FirstPersonPlayer")):
+        return [model(kind, getattr(models, kind)(), position=(0, foot, 0))]
+    body, leg, arm = models.figure_parts(kind)
+    out = model(kind + "_body", body, position=(0, foot, 0))
+    MODELS.setdefault(kind + "_leg", leg)
+    MODELS.setdefault(kind + "_arm", arm)
+    out["components"] = [{"type": "WalkCycle"}]
+    out["children"] = [{"name": name, "comment": MARK, "position": [x, y, 0], "components": [
+        {"type": "MeshRenderer", "primitive": "cube", "color": [1, 1, 1, 1], "model": kind + "_" + limb}]}
+        for name, limb, x, y in LIMBS]
+    return [out]
 
 
 def looks(obj, path, parent_obj=None, frame=None):
@@ -361,7 +389,7 @@ def looks(obj, path, parent_obj=None, frame=None):
     if name == "Bus" and has_component(obj, "CharterScript"):
         return [model("bus", models.bus(), BUS)]
     if parent == "Scenery" and base in ("Lvl", "Level", "City", "TexMov", "Col"):
-        return buildings(name)
+        return buildings(name, frame)
     if name in ("Blast", "SideFire"):
         return [shape("sphere", FIRE, (0, 1, 0), (4, 4, 4))]
     if name == "Arrow":
@@ -371,6 +399,8 @@ def looks(obj, path, parent_obj=None, frame=None):
     leaf = not obj.get("children")
     if leaf and base in ("Soldier", "SoldierDummy", "DummySoldier", "PlayerSol", "SoldierFigure"):
         return figure("soldier", obj, solid)
+    if base == "Guard" and not [k for k in obj.get("children", []) if not is_visual(k) and k.get("name") != "Eyes"]:
+        return figure("guard", obj, capsule_as_box(obj) or solid)
     if leaf and base == "Enemy" and parent == "Story":
         return figure("enemy", obj, None)
     if leaf and re.fullmatch(r"P\d+", name):
@@ -437,7 +467,9 @@ def visual_object(s, obj_scale):
         renderer["material"] = s["material"]
     if s["color"][3] < 1 or s.get("shadows") is False:
         renderer["castShadows"] = False
-    child["components"] = [renderer]
+    child["components"] = [renderer] + s.get("components", [])
+    if s.get("children"):
+        child["children"] = s["children"]
     return child
 
 
@@ -535,7 +567,8 @@ def road_ends(objects):
         for o in objs:
             f = frame.child(o)
             name, base = o.get("name", ""), base_name(o.get("name", ""))
-            if has_component(o, "VehicleDrive") and not has_component(o, "CharterScript"):
+            if (has_component(o, "VehicleDrive") and not has_component(o, "CharterScript")) or \
+                    (name.endswith("Start") and not o.get("components")):
                 starts.append(f.point([0, 0, 0]))
             elif (has_component(o, "CarDetection") or has_component(o, "CarDetection1") or base == "LiftPark"
                   or name in ("TruckParking", "Destination")):
@@ -569,6 +602,8 @@ def roads(objects):
         return None
     segments, seen = [], set()
     for e in ends:
+        if on_a_place(e):
+            continue  # the apron of the airfield is its own surface
         s = min(starts, key=lambda p: (p[0] - e[0]) ** 2 + (p[2] - e[2]) ** 2)
         corner = [s[0], 0, e[2]]
         for a, b in ((s, corner), (corner, e)):
@@ -580,13 +615,112 @@ def roads(objects):
     return {"name": "Roads", "comment": MARK, "children": segments} if segments else None
 
 
+# --- places: the army camps and the airfield --------------------------------------------------
+
+# Ground footprints (x0, z0, x1, z1) of this scene's places, found before the other visuals are
+# made so that no house or road is laid over them.
+FOOTPRINTS = []
+
+
+def on_a_place(point, margin=0.0):
+    x, z = point[0], point[2]
+    return any(x0 - margin <= x <= x1 + margin and z0 - margin <= z <= z1 + margin for x0, z0, x1, z1 in FOOTPRINTS)
+
+
+def world_point(objects, path):
+    """The world position of the object at `path` ("A/B/C"), or None."""
+    objs, frame, found = objects, Frame(), None
+    for name in path.split("/"):
+        found = next((o for o in objs if o.get("name") == name and not is_visual(o)), None)
+        if found is None:
+            return None
+        frame = frame.child(found)
+        objs = found.get("children", [])
+    return frame.point([0, 0, 0])
+
+
+def placed(name, parts, at, rotation=None):
+    return model(name, parts, position=(round(at[0], 3), 0, round(at[2], 3)), rotation=rotation)
+
+
+SURFACE_TINT = {"concrete": [0.66, 0.66, 0.64, 1]}
+
+
+def ground_surface(material, centre, size_x, size_z, y=0.014):
+    s = shape("cube", SURFACE_TINT.get(material, [1, 1, 1, 1]), (round(centre[0], 3), y, round(centre[2], 3)), (size_x, 0.02, size_z))
+    s["material"] = material
+    s["shadows"] = False
+    return s
+
+
+def footprint(centre, size_x, size_z):
+    FOOTPRINTS.append((centre[0] - size_x / 2, centre[2] - size_z / 2, centre[0] + size_x / 2, centre[2] + size_z / 2))
+
+
+def camps(objects):
+    """A fenced army camp behind each closing story's camp gate (the prisoners' path)."""
+    out = []
+    width, depth, gate = models.CAMP
+    for group in ("Story/Prisoners1", "Story/Prisoners2"):
+        at = world_point(objects, group + "/Path/Gate")
+        if at is None:
+            continue
+        out.append(placed(model_name("army_camp", width, depth, gate), models.army_camp(width, depth, gate), at))
+        footprint([at[0], 0, at[2] + depth / 2], width + 2, depth + 2)
+    return out
+
+
+def airfield(objects):
+    """The airfield the planes fly from: in the shared level scene a runway from the arcade
+    plane's start to the apron of its destination, with hangars (the soldiers of that story walk
+    out of one) and a tower; in the plane mission an apron, a hangar and a tower beside the
+    scene's own runway."""
+    out = []
+    plane = world_point(objects, "Vehicles/Plane1")
+    apron = world_point(objects, "Markers/Parking5")
+    if plane and apron:
+        start, end = plane[2] - 40, apron[2] - 40
+        runway = [plane[0], 0, (start + end) / 2]
+        out.append(ground_surface("runway", runway, 30, end - start, y=0.012))
+        out.append(ground_surface("concrete", apron, 100, 80, y=0.016))
+        footprint(runway, 34, end - start)
+        footprint(apron, 100, 80)
+        walker = world_point(objects, "Story/Soldier/Soldier4") or [apron[0] + 25, 0, apron[2] - 10]
+        for dz in (0, 28):
+            at = [walker[0] + 15, 0, walker[2] + dz]
+            out.append(placed("hangar", models.hangar(), at))
+            footprint(at, 22, 26)
+        out.append(placed("control_tower", models.control_tower(), [apron[0] - 45, 0, apron[2] - 20]))
+        out.append(placed("windsock", models.windsock(), [runway[0] - 24, 0, end - 60]))
+    cargo = world_point(objects, "Planes/CargoPlane")
+    has_runway = any(o.get("name") == "Runway" for o in objects)
+    if cargo and has_runway:
+        apron = [cargo[0] + 60, 0, cargo[2]]
+        out.append(ground_surface("concrete", apron, 60, 70))
+        out.append(ground_surface("concrete", [cargo[0] + 25, 0, cargo[2]], 12, 20, y=0.012))  # taxiway
+        out.append(placed("hangar", models.hangar(), [apron[0] + 12, 0, apron[2] + 10]))
+        out.append(placed("control_tower", models.control_tower(), [cargo[0] - 45, 0, cargo[2] + 60]))
+        out.append(placed("windsock", models.windsock(), [cargo[0] - 28, 0, cargo[2] + 150]))
+        footprint(apron, 60, 70)
+    return out
+
+
+def places(objects):
+    FOOTPRINTS.clear()
+    shapes = camps(objects) + airfield(objects)
+    if not shapes:
+        return None
+    return {"name": "Places", "comment": MARK, "children": [visual_object(s, [1, 1, 1]) for s in shapes]}
+
+
 def visualised(scene):
     """The scene with its visuals, as a new document."""
     out = json.loads(json.dumps(scene))
     objs = out["objects"]
-    objs[:] = [o for o in objs if not (o.get("name") in ("Sun", "Roads") and o.get("comment") == MARK)]
+    objs[:] = [o for o in objs if not (o.get("name") in ("Sun", "Roads", "Places") and o.get("comment") == MARK)]
     for o in objs:
         strip(o)
+    sites = places(objs)
     if not has_light(objs):
         objs.insert(1 if objs and objs[0].get("name") == "Main Camera" else 0, json.loads(json.dumps(SUN)))
     sky(objs)
@@ -595,6 +729,9 @@ def visualised(scene):
     network = roads(objs)
     if network:
         objs.append(network)
+    if sites:
+        objs.append(sites)
+    FOOTPRINTS.clear()
     text_colours(out)
     return out
 
@@ -679,15 +816,105 @@ def showroom(scene):
     return out
 
 
+# --- the interface: pictures on the mission and level buttons, framed dialogs -------------------
+
+# The selection screens whose buttons show a picture of what they lead to (made by
+# scripts/mission_pictures.py): button path pattern, picture name pattern, button numbers.
+PICTURED = {
+    "MissionOneSelection": ("Canvas/Levels/Mission%d", "mission_one_%d", range(1, 7)),
+    "MissionTwoSelection": ("Canvas/Levels/Mission%d", "mission_two_%d", range(1, 7)),
+    "MissionThreeSelection": ("Canvas/Levels/Mission%d", "mission_three_%d", range(1, 7)),
+    "LevelSelection": ("Canvas/Scroll/Level%d", "levels_one_%d", range(1, 11)),
+    "LevelSelection 1": ("Canvas/Scroll/Level%d", "levels_two_%d", range(6, 16)),
+}
+PICTURE = "Picture"
+CAPTION_BAND = 0.3  # the part of a pictured button under its picture that holds the caption
+# The dialogs drawn on the sliced panel sprite (scripts/ui_sprites.py).
+DIALOGS = ("Success", "Failed", "TimesUp", "GameOver", "Paused", "MissionDialog", "LiftMessage", "RatePanel",
+           "AlertMessage")
+PANEL = "ui/panel.png"
+
+
+def object_at(objects, path):
+    found = None
+    for name in path.split("/"):
+        found = next((o for o in objects if o.get("name") == name), None)
+        if found is None:
+            return None
+        objects = found.get("children", [])
+    return found
+
+
+def component(obj, type_name):
+    return next((c for c in obj.get("components", []) if c.get("type") == type_name), None)
+
+
+def pictured_buttons(scene, name):
+    """Each mission or level button with its picture above its caption."""
+    if name not in PICTURED:
+        return
+    button_path, picture, numbers = PICTURED[name]
+    for n in numbers:
+        button = object_at(scene["objects"], button_path % n)
+        if button is None:
+            raise SystemExit("%s has no button %s" % (name, button_path % n))
+        kids = [k for k in button.get("children", []) if not (k.get("name") == PICTURE and k.get("comment") == MARK)]
+        file = "ui/missions/%s.jpg" % (picture % n)
+        if not os.path.exists(os.path.join(ROOT, "assets", file)):
+            raise SystemExit("no picture %s (run scripts/mission_pictures.py)" % file)
+        # After the lock mark, which the button finds as its first child; the mark moves down
+        # into the caption band, beside the caption, where the picture does not cover it.
+        lock = 1 if kids and "ock" in kids[0].get("name", "") else 0
+        if lock:
+            component(kids[0], "RectTransform").update({"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                                                          "anchoredPosition": [-8, 4], "sizeDelta": [30, 30]})
+        kids.insert(lock, {"name": PICTURE, "comment": MARK, "components": [
+            {"type": "RectTransform", "anchorMin": [0, CAPTION_BAND], "anchorMax": [1, 1], "sizeDelta": [-12, -8],
+             "anchoredPosition": [0, -1]},
+            {"type": "Image", "sprite": file, "raycastTarget": False}]})
+        button["children"] = kids
+        label = next((k for k in kids if k.get("name") == "Label"), None)
+        if label:
+            rect = component(label, "RectTransform")
+            rect.update({"anchorMin": [0, 0], "anchorMax": [1, CAPTION_BAND], "sizeDelta": [0, 0],
+                         "anchoredPosition": [0, 0]})
+            text = component(label, "Text")
+            if text and text.get("fontSize", 14) > 22:
+                text["fontSize"] = 22
+
+
+def framed_dialogs(scene):
+    """The dialogs on the framed panel sprite, drawn sliced (after the texts on them were made
+    white: the panel itself is dark)."""
+    def walk(objs, in_canvas):
+        for o in objs:
+            here = in_canvas or has_component(o, "Canvas")
+            image = component(o, "Image")
+            if here and image is not None and o.get("name") in DIALOGS and has_component(o, "RectTransform"):
+                image["sprite"] = PANEL
+                image["imageType"] = 1
+                image["color"] = [1, 1, 1, 1]
+            walk(o.get("children", []), here)
+
+    walk(scene["objects"], False)
+
+
+def interface(scene, name):
+    out = json.loads(json.dumps(scene))
+    pictured_buttons(out, name)
+    framed_dialogs(out)
+    return out
+
+
 def scene_files(root):
-    """(path, is a level scene) for every scene of the build list."""
+    """(path, is a level scene, name) for every scene of the build list."""
     with open(os.path.join(root, "assets", "build.json")) as f:
         build = json.load(f)
     names = [s["name"] for s in build["scenes"]]
     missing = [n for n in LEVEL_SCENES if n not in names]
     if missing:
         raise SystemExit("assets/build.json lists no scene named %s" % ", ".join(missing))
-    return [(os.path.join(root, "assets", s["file"]), s["name"] in LEVEL_SCENES) for s in build["scenes"]]
+    return [(os.path.join(root, "assets", s["file"]), s["name"] in LEVEL_SCENES, s["name"]) for s in build["scenes"]]
 
 
 def with_text_colours(scene):
@@ -821,13 +1048,13 @@ def main():
             f.write("\n")
         print("dressed " + rel)
 
-    for path, level in scene_files(args.root):
+    for path, level, name in scene_files(args.root):
         with open(path) as f:
             scene = json.load(f)
         if os.path.basename(path) == "vehicle_selection.scene.json":
             settle(path, scene, showroom(scene))
         else:
-            settle(path, scene, visualised(scene) if level else with_text_colours(scene))
+            settle(path, scene, interface(visualised(scene) if level else with_text_colours(scene), name))
     for path, stem in prefab_files(args.root):
         with open(path) as f:
             prefab = json.load(f)

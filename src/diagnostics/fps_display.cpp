@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"

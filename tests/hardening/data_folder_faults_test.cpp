@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/temp_folder.h"
 #include "platform/core/data_paths.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
@@ -35,36 +36,31 @@ std::vector<uint8_t> readBytes(const fs::path& path) {
 class SmallFolder {
  public:
   SmallFolder() {
-    std::string tmpl = (fs::temp_directory_path() / "hardening-data-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return;
-    path_ = tmpl;
-    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+    mounted_ = ::mount("tmpfs", path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
   }
   ~SmallFolder() {
-    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-    std::error_code ec;
-    fs::remove_all(path_, ec);
+    if (mounted_) ::umount2(path().c_str(), MNT_DETACH);
   }
   bool mounted() const { return mounted_; }
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return folder_.pathString(); }
   bool makeReadOnly() {
-    return ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") == 0;
+    return ::mount("tmpfs", path().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k") == 0;
   }
   // Fills the file system until a write fails.
   void fill() {
-    std::ofstream out(fs::path(path_) / "filler", std::ios::binary);
+    std::ofstream out(fs::path(path()) / "filler", std::ios::binary);
     const std::string block(1024, 'f');
     for (int i = 0; i < 1024 && out.write(block.data(), block.size()); ++i) out.flush();
   }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(path())) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }
 
  private:
-  std::string path_;
+  testsupport::TempFolder folder_{"hardening-data"};  // unmounted before it is removed
   bool mounted_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "app/transporter/scenario_table.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/core/reflect_node.h"
 #include "platform/core/scene_error.h"
 #include "platform/core/type_registry.h"
 
@@ -86,6 +87,13 @@ bool setObjectProperty(platform::World& world, GameObject& g, const std::string&
   return true;
 }
 
+ReflectNode componentRoot(Component* c) {
+  ReflectNode node;
+  node.kind = ReflectNode::Kind::Component;
+  node.component = c;
+  return node;
+}
+
 // One step of a dotted path from `node` by `part`; `walked` names the path so far, for errors.
 ReflectNode walkPart(const ReflectNode& node, const std::string& part, const std::string& walked) {
   switch (node.kind) {
@@ -105,7 +113,7 @@ ReflectNode walkPart(const ReflectNode& node, const std::string& part, const std
       if (known) return ReflectNode::ofValue(v);
       Component* sub = node.object->getComponent(part);
       if (!sub) throw ScenarioFailure{walked + ": the object has no property or component '" + part + "'"};
-      return platform::componentNode(sub);
+      return componentRoot(sub);
     }
     case ReflectNode::Kind::List: {
       char* end = nullptr;
@@ -118,13 +126,6 @@ ReflectNode walkPart(const ReflectNode& node, const std::string& part, const std
     case ReflectNode::Kind::Value: throw ScenarioFailure{walked + ": a plain value has no parts"};
   }
   return {};
-}
-
-ReflectNode componentRoot(Component* c) {
-  ReflectNode node;
-  node.kind = ReflectNode::Kind::Component;
-  node.component = c;
-  return node;
 }
 
 }  // namespace

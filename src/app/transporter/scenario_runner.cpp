@@ -103,8 +103,15 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
         if (key != "name" && key != "setup" && key != "steps" && key != "comment" && key != "autoplay")
           throw ScenarioFailure{"unknown key '" + key + "'"};
       json setupJson = scenario.value("setup", json::object());
-      for (const ScenarioSetupKey& k : table.setupKeys())
-        if (k.stage == Stage::BeforeWorld && setupJson.contains(k.key)) k.apply(run, setupJson[k.key]);
+      auto applyAbsent = [&](Stage stage) {
+        for (const ScenarioSetupKey& k : table.setupKeys())
+          if (k.stage == stage && k.whenAbsent && !setupJson.contains(k.key)) k.whenAbsent(run);
+      };
+      for (const ScenarioSetupKey& k : table.setupKeys()) {
+        if (k.stage != Stage::BeforeWorld) continue;
+        if (setupJson.contains(k.key)) k.apply(run, setupJson[k.key]);
+        else if (k.whenAbsent) k.whenAbsent(run);
+      }
       std::optional<GameplayLevel> autoplay = declaredAutoplay(scenario);
       run.makeWorld();
       World& world = run.world();
@@ -118,6 +125,8 @@ ScenarioResult ScenarioRunner::run(const json& scenario, const std::string& file
         if (!k) throw ScenarioFailure{"unknown setup key '" + key + "'"};
         if (k->stage == Stage::World) k->apply(run, value);
       }
+      applyAbsent(Stage::World);
+      applyAbsent(Stage::Scene);
       for (const ScenarioSetupKey& k : table.setupKeys())
         if (k.stage == Stage::Scene && setupJson.contains(k.key)) k.apply(run, setupJson[k.key]);
       if (!scenario.contains("steps") || !scenario["steps"].is_array())

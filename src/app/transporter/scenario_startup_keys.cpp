@@ -4,6 +4,10 @@
 // and what the server was asked for. "{server}" in the texts these keys lay and in the run's
 // settings becomes the server's base URL. These keys come after "settings" in the table (this
 // file registers after scenario_setup_keys.cpp), so the settings they extend are already there.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,16 +34,34 @@ using Stage = ScenarioSetupKey::Stage;
 namespace {
 
 // The run's server and its copy of the streaming-assets folder; goes after the World.
+// Without a config_server the run holds a loopback port bound but never listened on, so the
+// packed documents' address refuses connections whatever else runs on the machine (the shipped
+// server of scripts/play, say).
 struct StartupFiles {
   std::unique_ptr<configserver::ConfigServer> server;
   std::string baseUrl;
   std::string streamingCopy;
+  int refusingSocket = -1;
   ~StartupFiles() {
     if (server) server->stop();
+    if (refusingSocket >= 0) ::close(refusingSocket);
     std::error_code ec;
     if (!streamingCopy.empty()) fs::remove_all(streamingCopy, ec);
   }
 };
+
+// The base URL of a loopback port that refuses connections for as long as the run lasts.
+std::string holdRefusingPort(StartupFiles& files) {
+  files.refusingSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  if (files.refusingSocket < 0 || ::bind(files.refusingSocket, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+      ::getsockname(files.refusingSocket, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+    throw ScenarioFailure{"setup: cannot hold a loopback port for the absent configuration server"};
+  return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+}
 
 // Moves the server's game clock before anything of the frame runs, so a delayed response it
 // lets go is waited for in the same frame.
@@ -156,6 +178,32 @@ void startServer(ScenarioRun& run, const json& c) {
     for (const auto& path : c["stall"]) files.server->setStall(path.get<std::string>());
 }
 
+// Without a server of its own a run plays against a configuration server that is down: the
+// packed documents that name the server's address ("{server}" in their sources) are laid again
+// with the refusing port's address, and the probe asks it too.
+void withoutServer(ScenarioRun& run) {
+  auto& files = run.state<StartupFiles>();
+  files.baseUrl = holdRefusingPort(files);
+  json& settings = run.worldOptions().settings;
+  if (!settings.is_object()) settings = json::object();
+  if (!settings.contains("probeUrl")) settings["probeUrl"] = files.baseUrl + "/";
+}
+
+void relayPackedDocuments(ScenarioRun& run, const fs::path& into) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(run.worldOptions().assetsDir) / "config-src", ec)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".xml" && ext != ".txt")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string plain = text.str();
+    if (plain.find("{server}") == std::string::npos) continue;
+    replaceAll(plain, "{server}", run.state<StartupFiles>().baseUrl);
+    writeFile(into / entry.path().filename(), encrypted(run, plain), "setup: " + entry.path().filename().string());
+  }
+}
+
 void layStreamingAssets(ScenarioRun& run, const json& files) {
   if (!files.is_object()) throw ScenarioFailure{"setup.streaming_assets: an object of file names"};
   auto& state = run.state<StartupFiles>();
@@ -165,6 +213,7 @@ void layStreamingAssets(ScenarioRun& run, const json& files) {
   std::error_code ec;
   fs::copy(fs::path(run.worldOptions().assetsDir) / "StreamingAssets", state.streamingCopy, fs::copy_options::recursive,
            ec);
+  if (!state.server) relayPackedDocuments(run, state.streamingCopy);
   for (auto& [name, entry] : files.items()) {
     if (name == "encrypt") continue;
     std::string where = "setup.streaming_assets." + name;
@@ -182,17 +231,24 @@ const ScenarioRegistration<ScenarioSetupKey> startupKeys{
     {.key = "config_server",
      .form = R"("config_server": {"files": {URLPATH: TEXT or {"file": PATH}}, "encrypt": [URLPATH...], )"
              R"("status": {URLPATH: N}, "delay": {URLPATH: S}, "stall": [URLPATH...], "root": DIR})",
-     .description = "a loopback configuration server for this run on a free port (delays in game seconds; a stall "
-                    "sends half a body and then nothing; root: a folder served beside the files); {server} in "
-                    "the setup's texts and settings becomes its base URL, which the probe asks by default",
+     .description =
+         "a loopback configuration server for this run on a free port (delays in game seconds; a stall "
+         "sends half a body and then nothing; root: a folder served beside the files); {server} in "
+         "the setup's texts and settings becomes its base URL, which the probe asks by default; without it the "
+         "run's packed documents and probe name a loopback port that refuses connections (a server down)",
      .stage = Stage::BeforeWorld,
-     .apply = startServer},
+     .apply = startServer,
+     .whenAbsent = withoutServer},
     {.key = "streaming_assets",
      .form = R"("streaming_assets": {NAME: TEXT or {"file": PATH}, "encrypt": [NAME...]})",
      .description = "files laid over a copy of the streaming-assets folder for this run, listed ones encrypted "
                     "with the build's pass phrase",
      .stage = Stage::BeforeWorld,
-     .apply = layStreamingAssets},
+     .apply = layStreamingAssets,
+     .whenAbsent =
+         [](ScenarioRun& run) {
+           if (!run.state<StartupFiles>().server) layStreamingAssets(run, json::object());
+         }},
     {.key = "data_files",
      .form = R"("data_files": {NAME: TEXT or {"file": PATH}})",
      .description = "files laid into the persistent data folder before the first frame (an earlier run's cache)",

@@ -44,6 +44,8 @@ struct ScenarioSetupKey {
   std::string description;
   Stage stage = Stage::World;
   std::function<void(ScenarioRun&, const nlohmann::json& value)> apply;
+  // Runs at the key's moment when the setup does not name it (optional).
+  std::function<void(ScenarioRun&)> whenAbsent = nullptr;
 };
 
 // One entry of "steps": {KEY: VALUE, MODIFIER: ...}.

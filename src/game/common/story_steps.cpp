@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/reflect_node.h"
 #include "platform/core/type_registry.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/reflect_node.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

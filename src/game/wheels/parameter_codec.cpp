@@ -1,5 +1,7 @@
 #include "game/wheels/parameter_codec.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 void readParameterMembers(const nlohmann::json& j, const platform::LoadContext& ctx, const char* type,
@@ -24,14 +26,13 @@ void readParameterMembers(const nlohmann::json& j, const platform::LoadContext& 
   }
 }
 
-nlohmann::json writeParameterMembers(std::span<const ParameterMember> members) {
-  nlohmann::json out = nlohmann::json::object();
+void writeParameterMembers(std::span<const ParameterMember> members, nlohmann::json& out) {
+  out = nlohmann::json::object();
   for (auto& m : members) {
     if (auto* f = std::get_if<float*>(&m.value)) out[m.name] = **f;
     else if (auto* b = std::get_if<bool*>(&m.value)) out[m.name] = **b;
     else out[m.name] = *std::get<std::string*>(m.value);
   }
-  return out;
 }
 
 }  // namespace game

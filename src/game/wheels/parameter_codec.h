@@ -18,7 +18,7 @@ struct ParameterMember {
 
 void readParameterMembers(const nlohmann::json& j, const platform::LoadContext& ctx, const char* type,
                           std::span<const ParameterMember> members);
-nlohmann::json writeParameterMembers(std::span<const ParameterMember> members);
+void writeParameterMembers(std::span<const ParameterMember> members, nlohmann::json& out);
 
 }  // namespace game
 
@@ -30,10 +30,9 @@ nlohmann::json writeParameterMembers(std::span<const ParameterMember> members);
       auto members = Type::members(out);                                           \
       ::game::readParameterMembers(j, ctx, Label, members);                        \
     }                                                                              \
-    static nlohmann::json write(const Type& v) {                                   \
+    static void write(const Type& v, nlohmann::json& out) {                        \
       Type copy = v;                                                               \
       auto members = Type::members(copy);                                          \
-      return ::game::writeParameterMembers(members);                               \
+      ::game::writeParameterMembers(members, out);                                 \
     }                                                                              \
-    static ReflectNode node(Type& v) { return ReflectNode::ofValue(write(v)); }    \
   };

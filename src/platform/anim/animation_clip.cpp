@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 namespace {
@@ -53,13 +55,12 @@ void FieldCodec<AnimationClip>::read(const nlohmann::json& j, AnimationClip& out
   }
 }
 
-nlohmann::json FieldCodec<AnimationClip>::write(const AnimationClip& c) {
-  nlohmann::json j = {{"name", c.name},
-                      {"length", c.length},
-                      {"frameRate", c.frameRate},
-                      {"wrapMode", std::string(wrapModeName(c.wrapMode))}};
-  if (!c.keys.empty()) j["keys"] = c.keys.write();
-  return j;
+void FieldCodec<AnimationClip>::write(const AnimationClip& c, nlohmann::json& out) {
+  out = {{"name", c.name},
+         {"length", c.length},
+         {"frameRate", c.frameRate},
+         {"wrapMode", std::string(wrapModeName(c.wrapMode))}};
+  if (!c.keys.empty()) out["keys"] = c.keys.write();
 }
 
 }  // namespace platform

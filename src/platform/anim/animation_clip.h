@@ -20,8 +20,7 @@ struct AnimationClip {
 template <>
 struct FieldCodec<AnimationClip> {
   static void read(const nlohmann::json& j, AnimationClip& out, const LoadContext& ctx);
-  static nlohmann::json write(const AnimationClip& c);
-  static ReflectNode node(AnimationClip& c) { return ReflectNode::ofValue(write(c)); }
+  static void write(const AnimationClip& c, nlohmann::json& out);
 };
 
 }  // namespace platform

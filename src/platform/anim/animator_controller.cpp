@@ -1,5 +1,7 @@
 #include "platform/anim/animator_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/anim/state_machine_behaviour.h"
 
 namespace platform {
@@ -161,6 +163,10 @@ struct Reader {
 
 }  // namespace
 
+void FieldCodec<AnimatorController>::write(const AnimatorController& c, Json& out) {
+  out = c.source ? *c.source : Json(nullptr);
+}
+
 void FieldCodec<AnimatorController>::read(const Json& j, AnimatorController& out, const LoadContext& ctx) {
   out = {};
   if (j.is_null()) return;
@@ -179,7 +185,7 @@ void FieldCodec<AnimatorController>::read(const Json& j, AnimatorController& out
     r.checkKeys(j, {"parameters", "defaultState", "ikPass", "states", "transitions"}, "");
     out.layers.push_back(r.layer(j, "Base Layer"));
   }
-  out.source = j;
+  out.source = std::make_shared<const Json>(j);
 }
 
 }  // namespace platform

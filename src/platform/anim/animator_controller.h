@@ -14,6 +14,7 @@
 // top instead of "layers". Parameter types: bool, float, int, trigger. Condition modes: if,
 // ifNot (bools and triggers), greater, less, equals, notEqual (numbers, with "threshold").
 // "exitTime" (normalised) makes a transition wait for that point of the state.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,14 +70,13 @@ struct AnimatorController {
   std::vector<AnimatorLayerData> layers;
 
   int parameterIndex(std::string_view name) const;
-  nlohmann::json source = nullptr;  // the scene's description, written back as is
+  std::shared_ptr<const nlohmann::json> source;  // the scene's description, written back as is
 };
 
 template <>
 struct FieldCodec<AnimatorController> {
   static void read(const nlohmann::json& j, AnimatorController& out, const LoadContext& ctx);
-  static nlohmann::json write(const AnimatorController& c) { return c.source; }
-  static ReflectNode node(AnimatorController& c) { return ReflectNode::ofValue(c.source); }
+  static void write(const AnimatorController& c, nlohmann::json& out);
 };
 
 }  // namespace platform

@@ -19,8 +19,7 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 template <>
 struct FieldCodec<AudioClipRef> {
   static void read(const nlohmann::json& j, AudioClipRef& out, const LoadContext& ctx);
-  static nlohmann::json write(const AudioClipRef& clip);
-  static ReflectNode node(AudioClipRef& clip) { return ReflectNode::ofValue(write(clip)); }
+  static void write(const AudioClipRef& clip, nlohmann::json& out);
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/scene_error.h"
 #include "platform/core/scene_loader.h"
 #include "platform/core/world.h"
@@ -63,8 +65,8 @@ void FieldCodec<AudioClipRef>::read(const nlohmann::json& j, AudioClipRef& out, 
   out = ctx.world->system<AudioClips>().get(j.get<std::string>());
 }
 
-nlohmann::json FieldCodec<AudioClipRef>::write(const AudioClipRef& clip) {
-  return clip ? nlohmann::json(clip->name) : nlohmann::json(nullptr);
+void FieldCodec<AudioClipRef>::write(const AudioClipRef& clip, nlohmann::json& out) {
+  out = clip ? nlohmann::json(clip->name) : nlohmann::json(nullptr);
 }
 
 }  // namespace platform

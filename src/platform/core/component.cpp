@@ -1,5 +1,7 @@
 #include "platform/core/component.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 

@@ -1,9 +1,18 @@
 #include "platform/core/event_binding.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 
 namespace platform {
+
+EventBinding::EventBinding() = default;
+EventBinding::~EventBinding() = default;
+EventBinding::EventBinding(const EventBinding&) = default;
+EventBinding::EventBinding(EventBinding&&) noexcept = default;
+EventBinding& EventBinding::operator=(const EventBinding&) = default;
+EventBinding& EventBinding::operator=(EventBinding&&) noexcept = default;
 
 using nlohmann::json;
 
@@ -53,21 +62,20 @@ void FieldCodec<BoundEvent>::read(const json& j, BoundEvent& out, LoadContext& c
     std::string path = b["target"].get<std::string>();
     EventBinding* slot = &e;
     ctx.defer([slot, path, type](const LoadContext& at) {
-      GameObject* go = resolveReferencePath(json(path), at);
+      GameObject* go = resolveReferencePath(path, at);
       if (!go->getComponent(*type)) at.fail("object '" + path + "' has no " + type->name);
       slot->target = go;
     });
   }
 }
 
-json FieldCodec<BoundEvent>::write(const BoundEvent& e) {
-  json a = json::array();
+void FieldCodec<BoundEvent>::write(const BoundEvent& e, json& out) {
+  out = json::array();
   for (auto& b : e.bindings)
-    a.push_back({{"target", b.target ? json(b.target->path()) : json(nullptr)},
-                 {"component", b.component},
-                 {"method", b.method},
-                 {"args", b.args}});
-  return a;
+    out.push_back({{"target", b.target ? json(b.target->path()) : json(nullptr)},
+                   {"component", b.component},
+                   {"method", b.method},
+                   {"args", b.args}});
 }
 
 }  // namespace platform

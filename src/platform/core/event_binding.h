@@ -18,6 +18,14 @@ struct EventBinding {
   std::string component;
   std::string method;
   std::vector<nlohmann::json> args;
+
+  // Out of line: the JSON arguments are complete only in event_binding.cpp.
+  EventBinding();
+  ~EventBinding();
+  EventBinding(const EventBinding&);
+  EventBinding(EventBinding&&) noexcept;
+  EventBinding& operator=(const EventBinding&);
+  EventBinding& operator=(EventBinding&&) noexcept;
 };
 
 class BoundEvent {
@@ -39,8 +47,7 @@ class BoundEvent {
 template <>
 struct FieldCodec<BoundEvent> {
   static void read(const nlohmann::json& j, BoundEvent& out, LoadContext& ctx);
-  static nlohmann::json write(const BoundEvent& e);
-  static ReflectNode node(BoundEvent& e) { return ReflectNode::ofValue(write(e)); }
+  static void write(const BoundEvent& e, nlohmann::json& out);
 };
 
 }  // namespace platform

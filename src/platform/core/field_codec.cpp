@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_object.h"
+#include "platform/core/reflect_node.h"
 #include "platform/core/scene_error.h"
 
 namespace platform {
@@ -39,10 +42,69 @@ const char* jsonTypeName(const json& j) {
   }
 }
 
+bool readBool(const json& j, const LoadContext& ctx) {
+  if (j.is_boolean()) return j.get<bool>();
+  if (j.is_number_integer() && (j.get<int64_t>() == 0 || j.get<int64_t>() == 1)) return j.get<int64_t>() != 0;
+  ctx.fail(std::string("expected true or false, got ") + jsonTypeName(j));
+}
+
+int64_t readInteger(const json& j, const LoadContext& ctx) {
+  if (!j.is_number_integer()) ctx.fail(std::string("expected an integer, got ") + jsonTypeName(j));
+  return j.get<int64_t>();
+}
+
+double readNumber(const json& j, const LoadContext& ctx) {
+  if (!j.is_number()) ctx.fail(std::string("expected a number, got ") + jsonTypeName(j));
+  return j.get<double>();
+}
+
+size_t readListSize(const json& j, const LoadContext& ctx) {
+  if (!j.is_array()) ctx.fail(std::string("expected a list, got ") + jsonTypeName(j));
+  return j.size();
+}
+
+const json& listEntry(const json& list, size_t i) { return list[i]; }
+
+std::optional<std::string> readReferencePath(const json& j, const LoadContext& ctx) {
+  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return std::nullopt;
+  if (!j.is_string()) ctx.fail(std::string("expected an object path, got ") + jsonTypeName(j));
+  return j.get<std::string>();
+}
+
+void writeBool(json& out, bool v) { out = v; }
+void writeInteger(json& out, int64_t v) { out = v; }
+void writeUnsigned(json& out, uint64_t v) { out = v; }
+void writeNumber(json& out, double v) { out = v; }
+void writeEmptyList(json& out) { out = json::array(); }
+json& appendListEntry(json& list) { return list.emplace_back(); }
+
+json& valueNode(ReflectNode& out) {
+  out.kind = ReflectNode::Kind::Value;
+  return out.value;
+}
+
+void objectNode(ReflectNode& out, GameObject* go) {
+  if (!go) return;
+  out.kind = ReflectNode::Kind::Object;
+  out.object = go;
+}
+
+void componentNode(ReflectNode& out, Component* c) {
+  if (!c) return;
+  out.kind = ReflectNode::Kind::Component;
+  out.component = c;
+}
+
+void emptyListNode(ReflectNode& out) { out.kind = ReflectNode::Kind::List; }
+
+ReflectNode& appendListNode(ReflectNode& list) { return list.items.emplace_back(); }
+
 void FieldCodec<std::string>::read(const json& j, std::string& out, const LoadContext& ctx) {
   if (!j.is_string()) ctx.fail(std::string("expected a string, got ") + jsonTypeName(j));
   out = j.get<std::string>();
 }
+
+void FieldCodec<std::string>::write(const std::string& v, json& out) { out = v; }
 
 namespace {
 
@@ -91,9 +153,13 @@ void FieldCodec<Quaternion>::read(const json& j, Quaternion& out, const LoadCont
   }
 }
 
-json FieldCodec<Quaternion>::write(const Quaternion& q) {
+void FieldCodec<Vector2>::write(const Vector2& v, json& out) { out = {v.x, v.y}; }
+void FieldCodec<Vector3>::write(const Vector3& v, json& out) { out = {v.x, v.y, v.z}; }
+void FieldCodec<Vector4>::write(const Vector4& v, json& out) { out = {v.x, v.y, v.z, v.w}; }
+
+void FieldCodec<Quaternion>::write(const Quaternion& q, json& out) {
   Vector3 e = q.eulerAngles();
-  return {e.x, e.y, e.z};
+  out = {e.x, e.y, e.z};
 }
 
 void FieldCodec<Color>::read(const json& j, Color& out, const LoadContext& ctx) {
@@ -123,43 +189,30 @@ void FieldCodec<Color>::read(const json& j, Color& out, const LoadContext& ctx) 
   out = {a[0], a[1], a[2], a[3]};
 }
 
-GameObject* resolveReferencePath(const json& j, const LoadContext& ctx) {
-  std::string path = j.get<std::string>();
+void FieldCodec<Color>::write(const Color& c, json& out) { out = {c.r, c.g, c.b, c.a}; }
+
+GameObject* resolveReferencePath(const std::string& path, const LoadContext& ctx) {
   GameObject* go = ctx.findObject ? ctx.findObject(path) : nullptr;
   if (!go) ctx.fail("no object '" + path + "'");
   return go;
 }
 
 void FieldCodec<Ref<GameObject>>::read(const json& j, Ref<GameObject>& out, LoadContext& ctx) {
-  if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+  std::optional<std::string> path = readReferencePath(j, ctx);
+  if (!path) {
     out = nullptr;
     return;
   }
-  if (!j.is_string()) ctx.fail(std::string("expected an object path, got ") + jsonTypeName(j));
   Ref<GameObject>* target = &out;
-  ctx.defer([target, j](const LoadContext& at) { *target = resolveReferencePath(j, at); });
+  ctx.defer([target, path = std::move(*path)](const LoadContext& at) { *target = resolveReferencePath(path, at); });
 }
 
-json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r) { return r ? json(r->path()) : json(nullptr); }
-
-ReflectNode FieldCodec<Ref<GameObject>>::node(Ref<GameObject>& r) {
-  ReflectNode n;
-  if (r) {
-    n.kind = ReflectNode::Kind::Object;
-    n.object = r.get();
-  }
-  return n;
+void FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& r, json& out) {
+  out = r ? json(r->path()) : json(nullptr);
 }
 
-json componentReferenceJson(const Component* c) { return c ? json(c->gameObject().path()) : json(nullptr); }
+void FieldCodec<Ref<GameObject>>::node(Ref<GameObject>& r, ReflectNode& out) { objectNode(out, r.get()); }
 
-ReflectNode componentNode(Component* c) {
-  ReflectNode n;
-  if (c) {
-    n.kind = ReflectNode::Kind::Component;
-    n.component = c;
-  }
-  return n;
-}
+void writeComponentReference(const Component* c, json& out) { out = c ? json(c->gameObject().path()) : json(nullptr); }
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
 
@@ -48,9 +50,9 @@ void FieldCodec<PrimitiveType>::read(const nlohmann::json& j, PrimitiveType& out
   ctx.fail(std::string("expected a primitive name or number, got ") + jsonTypeName(j));
 }
 
-nlohmann::json FieldCodec<PrimitiveType>::write(const PrimitiveType& v) {
+void FieldCodec<PrimitiveType>::write(const PrimitiveType& v, nlohmann::json& out) {
   const char* n = primitiveName(v);
-  return n ? nlohmann::json(n) : nlohmann::json(static_cast<int>(v));
+  out = n ? nlohmann::json(n) : nlohmann::json(static_cast<int>(v));
 }
 
 REGISTER_COMPONENT(MeshRenderer, Component) {

@@ -33,8 +33,7 @@ bool primitiveFromName(std::string_view name, PrimitiveType& out);
 template <>
 struct FieldCodec<PrimitiveType> {
   static void read(const nlohmann::json& j, PrimitiveType& out, const LoadContext& ctx);
-  static nlohmann::json write(const PrimitiveType& v);
-  static ReflectNode node(PrimitiveType& v) { return ReflectNode::ofValue(write(v)); }
+  static void write(const PrimitiveType& v, nlohmann::json& out);
 };
 
 class MeshRenderer : public Component {

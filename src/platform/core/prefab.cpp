@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 
 namespace platform {
@@ -17,5 +19,7 @@ void FieldCodec<PrefabRef>::read(const nlohmann::json& j, PrefabRef& out, const 
     ctx.fail("no prefab '" + name + "'");
   out.name = name;
 }
+
+void FieldCodec<PrefabRef>::write(const PrefabRef& p, nlohmann::json& out) { out = p.name; }
 
 }  // namespace platform

@@ -14,8 +14,7 @@ struct PrefabRef {
 template <>
 struct FieldCodec<PrefabRef> {
   static void read(const nlohmann::json& j, PrefabRef& out, const LoadContext& ctx);
-  static nlohmann::json write(const PrefabRef& p) { return p.name; }
-  static ReflectNode node(PrefabRef& p) { return ReflectNode::ofValue(p.name); }
+  static void write(const PrefabRef& p, nlohmann::json& out);
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // The one registry of component types: their names, fields (settable from scenes, readable by
 // name), operations (button handlers, invoke targets) and routines (started by name). This is
 // the lookup side, light enough for every header; a component registers itself through
-// type_registry.h (REGISTER_COMPONENT), which brings the field codecs and the JSON library.
+// type_registry.h (REGISTER_COMPONENT), which brings the field codecs.
 #include <functional>
 #include <memory>
 #include <span>
@@ -28,8 +28,11 @@ using Json = nlohmann::json;
 struct FieldInfo {
   std::string name;
   std::function<void(Component&, const Json&, LoadContext&)> assign;
-  std::function<Json(const Component&)> read;
-  std::function<ReflectNode(Component&)> node;
+  std::function<void(const Component&, Json&)> write;
+  std::function<void(Component&, ReflectNode&)> walk;
+
+  Json read(const Component& c) const;   // the field's value as JSON
+  ReflectNode node(Component& c) const;  // the field as a step of a dotted path (reflect_node.h)
 };
 
 struct OperationInfo {

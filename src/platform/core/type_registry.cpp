@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/component.h"
+#include "platform/core/reflect_node.h"
 #include "platform/core/world.h"
 
 namespace platform {
@@ -99,6 +102,49 @@ std::vector<const TypeInfo*> TypeRegistry::all() const {
   std::vector<const TypeInfo*> out;
   for (auto& [t, info] : byType_) out.push_back(info.get());
   return out;
+}
+
+Json FieldInfo::read(const Component& c) const {
+  Json out;
+  write(c, out);
+  return out;
+}
+
+ReflectNode FieldInfo::node(Component& c) const {
+  ReflectNode out;
+  walk(c, out);
+  return out;
+}
+
+const Json& argumentAt(std::span<const Json> args, size_t i) {
+  static const Json null;
+  return i < args.size() ? args[i] : null;
+}
+
+template <>
+bool argumentFromJson<bool>(const Json& j, World&) {
+  if (j.is_number()) return j.get<double>() != 0;
+  return j.get<bool>();
+}
+
+template <>
+int argumentFromJson<int>(const Json& j, World&) {
+  return j.get<int>();
+}
+
+template <>
+float argumentFromJson<float>(const Json& j, World&) {
+  return j.get<float>();
+}
+
+template <>
+double argumentFromJson<double>(const Json& j, World&) {
+  return j.get<double>();
+}
+
+template <>
+std::string argumentFromJson<std::string>(const Json& j, World&) {
+  return j.get<std::string>();
 }
 
 template <>

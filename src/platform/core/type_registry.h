@@ -1,16 +1,19 @@
 #pragma once
 // Registering a component type with the registry (type_info.h): REGISTER_COMPONENT and the
-// builder of its fields, operations and routines, with the field codecs they use.
+// builder of its fields, operations and routines, with the field codecs they use. The JSON
+// library stays a forward declaration here (field_codec.h says how).
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/field_codec.h"
 #include "platform/core/load_context.h"
@@ -19,24 +22,32 @@
 
 namespace platform {
 
-// Converts operation and routine arguments given as JSON (scene bindings, scenarios, invoke).
+class GameObject;
+
+// Converts operation and routine arguments given as JSON (scene bindings, scenarios, invoke),
+// for the argument types operations take.
 template <class A>
 A argumentFromJson(const Json& j, World& world);
 template <>
-GameObject* argumentFromJson<GameObject*>(const Json& j, World& world);
-
+bool argumentFromJson<bool>(const Json& j, World& world);  // also from a number: non-zero is true
+template <>
+int argumentFromJson<int>(const Json& j, World& world);
+template <>
+float argumentFromJson<float>(const Json& j, World& world);
+template <>
+double argumentFromJson<double>(const Json& j, World& world);
+template <>
+std::string argumentFromJson<std::string>(const Json& j, World& world);
+template <>
+GameObject* argumentFromJson<GameObject*>(const Json& j, World& world);  // by path; none if not found
+// Enums are given as their number.
 template <class A>
-A argumentFromJson(const Json& j, World&) {
-  using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, bool>) {
-    if (j.is_number()) return j.get<double>() != 0;
-    return j.get<bool>();
-  } else if constexpr (std::is_enum_v<D>) {
-    return static_cast<D>(j.get<int>());
-  } else {
-    return j.get<D>();
-  }
+A argumentOf(const Json& j, World& world) {
+  if constexpr (std::is_enum_v<A>) return static_cast<A>(argumentFromJson<int>(j, world));
+  else return argumentFromJson<A>(j, world);
 }
+// The i-th argument; null where fewer were given.
+const Json& argumentAt(std::span<const Json> args, size_t i);
 
 template <class T>
 class TypeBuilder {
@@ -50,8 +61,8 @@ class TypeBuilder {
     f.assign = [member](Component& c, const Json& j, LoadContext& ctx) {
       FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx);
     };
-    f.read = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
-    f.node = [member](Component& c) { return FieldCodec<M>::node(static_cast<T&>(c).*member); };
+    f.write = [member](const Component& c, Json& out) { FieldCodec<M>::write(static_cast<const T&>(c).*member, out); };
+    f.walk = [member](Component& c, ReflectNode& out) { fieldNode(static_cast<T&>(c).*member, out); };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -82,9 +93,9 @@ class TypeBuilder {
 
  private:
   template <class... A, class R, size_t... I>
-  static R callWith(T& self, R (T::*method)(A...), std::span<const Json> args, World& w, std::index_sequence<I...>) {
-    static const Json null;
-    return (self.*method)(argumentFromJson<std::decay_t<A>>(I < args.size() ? args[I] : null, w)...);
+  static R callWith(T& self, R (T::*method)(A...), [[maybe_unused]] std::span<const Json> args,
+                    [[maybe_unused]] World& w, std::index_sequence<I...>) {
+    return (self.*method)(argumentOf<std::decay_t<A>>(argumentAt(args, I), w)...);
   }
 
   TypeInfo& info_;

@@ -16,7 +16,7 @@ std::string describe(SpriteRect r) {
 }  // namespace
 
 MediaResult<std::shared_ptr<Sprite>> Sprite::create(std::shared_ptr<Texture> texture, SpriteRect rect, Vector2 pivot,
-                                                    float pixelsPerUnit) {
+                                                    float pixelsPerUnit, SpriteBorder border) {
   if (!texture) return MediaError{"sprite: no texture"};
   if (!std::isfinite(pixelsPerUnit) || pixelsPerUnit <= 0) {
     return MediaError{"sprite: pixels per unit must be positive, got " + std::to_string(pixelsPerUnit)};
@@ -32,7 +32,17 @@ MediaResult<std::shared_ptr<Sprite>> Sprite::create(std::shared_ptr<Texture> tex
                       "x" + std::to_string(texture->height()) + " texture"};
   }
   if (!std::isfinite(pivot.x) || !std::isfinite(pivot.y)) return MediaError{"sprite: bad pivot"};
-  return std::shared_ptr<Sprite>(new Sprite(std::move(texture), rect, pivot, pixelsPerUnit));
+  const float sides[] = {border.left, border.bottom, border.right, border.top};
+  for (float b : sides) {
+    if (!std::isfinite(b) || b < 0) return MediaError{"sprite: a border must be zero or more pixels"};
+  }
+  if (border.left + border.right > rect.width || border.bottom + border.top > rect.height) {
+    char text[160];
+    std::snprintf(text, sizeof text, "sprite: border (%g, %g, %g, %g) does not fit its %gx%g rectangle", border.left,
+                  border.bottom, border.right, border.top, rect.width, rect.height);
+    return MediaError{text};
+  }
+  return std::shared_ptr<Sprite>(new Sprite(std::move(texture), rect, pivot, pixelsPerUnit, border));
 }
 
 Vector2 Sprite::uvMin() const { return {rect_.x / float(texture_->width()), rect_.y / float(texture_->height())}; }

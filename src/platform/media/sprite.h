@@ -15,17 +15,25 @@ struct SpriteRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
+// The border of a sliced sprite, in pixels in from each side of its rectangle: drawn sliced, the
+// corners keep their size, the edges stretch along their length and the centre both ways.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
 class Sprite {
  public:
-  // Fails when there is no texture, the rectangle is empty or leaves the texture, or
-  // pixelsPerUnit is not a positive number.
+  // Fails when there is no texture, the rectangle is empty or leaves the texture, pixelsPerUnit
+  // is not a positive number, or the border is negative or wider or taller than the rectangle.
   static MediaResult<std::shared_ptr<Sprite>> create(std::shared_ptr<Texture> texture, SpriteRect rect, Vector2 pivot,
-                                                     float pixelsPerUnit = 100.0f);
+                                                     float pixelsPerUnit = 100.0f, SpriteBorder border = {});
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   SpriteRect rect() const { return rect_; }
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  SpriteBorder border() const { return border_; }
 
   // Size in world units.
   Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
@@ -35,13 +43,14 @@ class Sprite {
   Vector2 uvMax() const;
 
  private:
-  Sprite(std::shared_ptr<Texture> texture, SpriteRect rect, Vector2 pivot, float pixelsPerUnit)
-      : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
+  Sprite(std::shared_ptr<Texture> texture, SpriteRect rect, Vector2 pivot, float pixelsPerUnit, SpriteBorder border)
+      : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), border_(border) {}
 
   std::shared_ptr<Texture> texture_;
   SpriteRect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_;
+  SpriteBorder border_;
 };
 
 }  // namespace platform

@@ -7,9 +7,16 @@
 
 namespace platform {
 
-ColliderShape BoxCollider::shape() const {
-  Vector3 s = transform().lossyScale();
-  return ColliderShape::box({std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)});
+namespace {
+Vector3 scaledSize(Vector3 size, Vector3 s) {
+  return {std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
+}
+}  // namespace
+
+ColliderShape BoxCollider::shape() const { return ColliderShape::box(scaledSize(size, transform().lossyScale())); }
+
+bool BoxCollider::shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const {
+  return applied.kind == ColliderShape::Kind::Box && applied.size == scaledSize(size, lossyScale);
 }
 
 REGISTER_COMPONENT(BoxCollider, platform::Collider) {

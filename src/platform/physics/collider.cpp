@@ -19,15 +19,9 @@ Collider::~Collider() {
   if (physics_) physics_->remove(*this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-  if (foundAt_ != world().hierarchyVersion()) refreshFound();
-  return foundBody_;
-}
+Rigidbody* Collider::attachedRigidbody() const { return attachedRigidbodyAt(world().hierarchyVersion()); }
 
-uint8_t Collider::contactListeners() const {
-  if (foundAt_ != world().hierarchyVersion()) refreshFound();
-  return foundListeners_;
-}
+uint8_t Collider::contactListeners() const { return contactListenersAt(world().hierarchyVersion()); }
 
 void Collider::refreshFound() const {
   foundBody_ = nullptr;
@@ -47,7 +41,7 @@ void Collider::refreshFound() const {
   foundAt_ = world().hierarchyVersion();
 }
 
-bool Collider::shapeMatches(const ColliderShape& applied) const { return sameShape(shape(), applied); }
+bool Collider::shapeMatches(const ColliderShape& applied, Vector3) const { return sameShape(shape(), applied); }
 
 Bounds Collider::bounds() const {
   Bounds b;

@@ -41,8 +41,9 @@ class Collider : public Component {
   virtual Vector3 shapeCenter() const { return {}; }
   // Wheel colliders have no solid shape.
   virtual bool hasShape() const { return true; }
-  // Whether `applied` is still what shape() gives (meshes compare without copying).
-  virtual bool shapeMatches(const ColliderShape& applied) const;
+  // Whether `applied` (what shape() gave before) is still what shape() gives, for the object's
+  // current scale `lossyScale` (the colliders compare without building the shape).
+  virtual bool shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const;
 
   PhysicsCollider* physicsCollider() const { return handle_; }
 
@@ -68,6 +69,16 @@ class Collider : public Component {
   // Bit i: a component that contact callbacks reach (on the object, or on the body's object)
   // may handle ContactCallback i.
   uint8_t contactListeners() const;
+  // The same two as of a hierarchy version the caller already holds (the physics step reads it
+  // once for all colliders).
+  Rigidbody* attachedRigidbodyAt(uint64_t version) const {
+    if (foundAt_ != version) refreshFound();
+    return foundBody_;
+  }
+  uint8_t contactListenersAt(uint64_t version) const {
+    if (foundAt_ != version) refreshFound();
+    return foundListeners_;
+  }
   void refreshFound() const;
   // attachedRigidbody() and contactListeners() as of the world's hierarchy version `foundAt_`.
   mutable Rigidbody* foundBody_ = nullptr;

@@ -51,9 +51,9 @@ ColliderShape MeshCollider::shape() const {
   return ColliderShape::mesh(std::move(scaled), std::move(tris));
 }
 
-bool MeshCollider::shapeMatches(const ColliderShape& applied) const {
+bool MeshCollider::shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const {
   if (applied.kind != ColliderShape::Kind::Mesh) return false;
-  Vector3 s = transform().lossyScale();
+  const Vector3 s = lossyScale;
   const std::vector<Vector3>* v = &vertices;
   const std::vector<int32_t>* tris = nullptr;
   if (vertices.empty()) {

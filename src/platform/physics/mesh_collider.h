@@ -17,7 +17,7 @@ class MeshCollider : public Collider {
   std::string primitive = "cube";
   bool convex = false;
   ColliderShape shape() const override;
-  bool shapeMatches(const ColliderShape& applied) const override;
+  bool shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const override;
 };
 
 }  // namespace platform

@@ -28,7 +28,25 @@ bool nearlySamePose(const PhysicsPose& a, const PhysicsPose& b) {
          std::fabs(Quaternion::dot(a.rotation, b.rotation)) > 1 - 1e-7f;
 }
 
-PhysicsPose worldPose(const Transform& t) { return {t.position(), t.rotation()}; }
+// A root object's world pose is its local one (the same numbers Transform works out).
+PhysicsPose worldPose(const Transform& t) {
+  if (!t.gameObject().parent()) return {t.localPosition(), t.localRotation()};
+  return {t.position(), t.rotation()};
+}
+Vector3 lossyScale(const Transform& t) { return t.gameObject().parent() ? t.lossyScale() : t.localScale(); }
+
+// A point of `object` (in its own frame) in the unscaled frame of `bodyObject` above it. For a
+// direct child of a root object the point comes from the local transforms alone, so that it
+// holds still while the two move together (through the world and back it shifts by rounding
+// from step to step).
+Vector3 wheelCentre(const GameObject& object, Vector3 point, const GameObject& bodyObject) {
+  const Transform& t = object.transform();
+  if (object.parent() == &bodyObject && !bodyObject.parent()) {
+    const Vector3 inParent = t.localRotation() * Vector3::scale(point, t.localScale()) + t.localPosition();
+    return Vector3::scale(inParent, bodyObject.transform().localScale());
+  }
+  return worldPose(bodyObject.transform()).inverseTransformPoint(t.transformPoint(point));
+}
 
 bool live(const Component& c) { return !c.destroyed() && c.isActiveAndEnabled(); }
 
@@ -191,11 +209,11 @@ void Physics::disable(WheelCollider& w) {
 
 void Physics::syncBody(Rigidbody& r) {
   if (!live(r)) return;
-  PhysicsBody& b = r.ensureBody();
+  PhysicsBody& b = r.body_ ? *r.body_ : r.ensureBody();
   bool wasDisabled = !b.inWorld();
   if (wasDisabled) scene_.setBodyEnabled(b, true);
   r.applyFields();
-  PhysicsPose now = worldPose(r.transform());
+  PhysicsPose now = worldPose(r.gameObject().transform());
   // Back in the world, the body is where its object is now, however far that moved meanwhile.
   if (wasDisabled) {
     b.teleport(now);
@@ -212,26 +230,37 @@ void Physics::syncCollider(Collider& c) {
     if (c.handle_) scene_.setColliderEnabled(*c.handle_, false);
     return;
   }
-  Transform& t = c.transform();
-  const PhysicsPose centre{Vector3::scale(t.lossyScale(), c.shapeCenter()), {}};
-  Rigidbody* rb = c.attachedRigidbody();
+  GameObject& g = c.gameObject();
+  Transform& t = g.transform();
+  const uint64_t version = g.world().hierarchyVersion();
+  if (c.handle_) c.handle_->setUserBits(c.contactListenersAt(version));
+  const Vector3 scale = lossyScale(t);
+  const Vector3 centre = Vector3::scale(scale, c.shapeCenter());
+  Rigidbody* rb = c.attachedRigidbodyAt(version);
   if (rb && !live(*rb)) rb = nullptr;
-  PhysicsBody* body = rb ? &rb->ensureBody() : nullptr;
-  // Relative to the body's object, or in the world for a static collider.
-  PhysicsPose pose = centre;
-  if (!rb) pose = worldPose(t) * centre;
-  else if (&rb->gameObject() != &c.gameObject()) pose = worldPose(rb->transform()).inverse() * (worldPose(t) * centre);
-  int layer = c.gameObject().layer();
+  PhysicsBody* body = rb ? (rb->body_ ? rb->body_ : &rb->ensureBody()) : nullptr;
+  // On its body's own object (the usual case) the collider sits at its centre; otherwise its pose
+  // is relative to the body's object, or in the world for a static collider.
+  const bool onBodyObject = rb && &rb->gameObject() == &g;
+  auto poseNow = [&]() -> PhysicsPose {
+    const PhysicsPose centred{centre, {}};
+    if (!rb) return worldPose(t) * centred;
+    if (onBodyObject) return centred;
+    return worldPose(rb->gameObject().transform()).inverse() * (worldPose(t) * centred);
+  };
+  const int layer = g.layer();
 
   if (c.shapeError_) {
-    if (c.shapeMatches(c.appliedShape_)) return;
+    if (c.shapeMatches(c.appliedShape_, scale)) return;
     c.shapeError_ = false;
   }
   try {
     if (!c.handle_) {
+      const PhysicsPose pose = poseNow();
       c.appliedShape_ = c.shape();
       c.handle_ = &scene_.createCollider(c.appliedShape_, pose, layer, c.isTrigger);
       c.handle_->setUser(&c);
+      c.handle_->setUserBits(c.contactListenersAt(version));
       c.appliedTrigger_ = c.isTrigger;
       c.appliedLayer_ = layer;
       c.appliedBody_ = rb;
@@ -240,14 +269,13 @@ void Physics::syncCollider(Collider& c) {
     }
     PhysicsCollider& h = *c.handle_;
     if (!h.enabled()) scene_.setColliderEnabled(h, true);
-    if (!c.shapeMatches(c.appliedShape_)) {
+    if (!c.shapeMatches(c.appliedShape_, scale)) {
       ColliderShape s = c.shape();
       scene_.setColliderShape(h, s);
       c.appliedShape_ = std::move(s);
     }
   } catch (const std::invalid_argument& e) {
-    if (!c.handle_) c.appliedShape_ = c.shape();
-    else c.appliedShape_ = c.shape();
+    c.appliedShape_ = c.shape();
     c.shapeError_ = true;
     world().log().error(c.typeInfo().name + " on '" + c.gameObject().path() + "': " + e.what());
     return;
@@ -262,10 +290,20 @@ void Physics::syncCollider(Collider& c) {
     c.appliedLayer_ = layer;
   }
   if (c.appliedBody_ != rb || h.body() != body) {
+    const PhysicsPose pose = poseNow();
     scene_.attachCollider(h, body, pose);
     c.appliedBody_ = rb;
     c.appliedPose_ = pose;
-  } else if (rb ? !nearlySamePose(c.appliedPose_, pose) : !samePose(c.appliedPose_, pose)) {
+  } else if (onBodyObject) {
+    // The same test as nearlySamePose against the centre with no rotation, without building it.
+    const PhysicsPose& applied = c.appliedPose_;
+    if (!((applied.position - centre).sqrMagnitude() < 1e-10f && std::fabs(applied.rotation.w) > 1 - 1e-7f)) {
+      const PhysicsPose pose = poseNow();
+      scene_.setColliderPose(h, pose);
+      c.appliedPose_ = pose;
+    }
+  } else if (const PhysicsPose pose = poseNow();
+             rb ? !nearlySamePose(c.appliedPose_, pose) : !samePose(c.appliedPose_, pose)) {
     scene_.setColliderPose(h, pose);
     c.appliedPose_ = pose;
   }
@@ -334,9 +372,8 @@ void Physics::syncWheel(WheelCollider& w) {
     w.wheel_->setUser(&w);
     w.builtFor_ = rb;
   }
-  Transform& t = w.transform();
   WheelSettings s;
-  s.center = worldPose(rb->transform()).inverseTransformPoint(t.transformPoint(w.center));
+  s.center = wheelCentre(w.gameObject(), w.center, rb->gameObject());
   s.radius = w.radius;
   s.mass = w.mass;
   s.suspensionDistance = w.suspensionDistance;
@@ -357,11 +394,14 @@ void Physics::syncWheel(WheelCollider& w) {
 }
 
 void Physics::sync() {
+  const uint64_t version = world().hierarchyVersion();
   for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
   for (size_t i = 0; i < colliders_.size(); ++i) syncCollider(*colliders_[i]);
   for (size_t i = 0; i < hinges_.size(); ++i) syncHinge(*hinges_[i]);
   for (size_t i = 0; i < configurables_.size(); ++i) syncConfigurable(*configurables_[i]);
   for (size_t i = 0; i < wheels_.size(); ++i) syncWheel(*wheels_[i]);
+  // Every collider's listener bits hold for this version, unless the hierarchy changed meanwhile.
+  listenersVersion_ = world().hierarchyVersion() == version ? version : kNoVersion;
   dirty_ = false;
 }
 
@@ -371,9 +411,9 @@ void Physics::writeBack() {
     if (!b || !live(*r) || b->isKinematic()) continue;
     // Asleep then and now with no edit between: the body has not moved since it was written,
     // and a root object's transform still holds that pose (a moved one was synced, an edit).
-    const bool asleep = b->isSleeping();
-    Transform& t = r->transform();
-    if (asleep && r->writtenAsleep_ && b->poseEdits() == r->writtenEdits_ && !t.parent()) continue;
+    const bool asleep = b->asleepAfterStep();
+    Transform& t = r->gameObject().transform();
+    if (asleep && r->writtenAsleep_ && b->poseEdits() == r->writtenEdits_ && !t.gameObject().parent()) continue;
     PhysicsPose p = b->pose();
     t.setPositionAndRotation(p.position, p.rotation);
     r->written_ = worldPose(t);
@@ -388,13 +428,17 @@ void Physics::dispatch() {
   scene_.beginDispatch();
   for (size_t i = 0; i < events.size(); ++i) {
     const PhysicsEvent& e = events[i];
+    const ContactCallback which = callbackFor(e);
+    const unsigned bit = 1u << static_cast<int>(which);
+    // Each collider's listeners as of the sync ride on its physics collider: while the hierarchy
+    // is as it was then, an event nobody handles is passed over without reaching the components.
+    if (world().hierarchyVersion() == listenersVersion_ && !((e.a->userBits() | e.b->userBits()) & bit)) continue;
     auto usable = [](Collider* c) { return c && live(*c) && c->handle_ && c->handle_->enabled(); };
     Collider* a = colliderOf(e.a);
     Collider* b = colliderOf(e.b);
     if (!a || !b) continue;
-    const ContactCallback which = callbackFor(e);
     // Nothing on either side handles it (the usual case for resting bodies): nothing to send.
-    if (!((a->contactListeners() | b->contactListeners()) & (1u << static_cast<int>(which)))) continue;
+    if (!((a->contactListeners() | b->contactListeners()) & bit)) continue;
     if (!usable(a) || !usable(b)) continue;
     auto deliver = [&](Collider& self, Collider& other, bool selfIsA) {
       if (!usable(&self) || !usable(&other)) return;

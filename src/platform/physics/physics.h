@@ -2,6 +2,7 @@
 // The physics of a World: the fixed step (fields and moved transforms into the simulation, one
 // step, poses back to the transforms, then trigger and contact callbacks), ray casts, ignored
 // collider pairs, the layer collision matrix and gravity.
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -84,6 +85,9 @@ class Physics final : public WorldSystem {
   std::vector<ConfigurableJoint*> configurables_;
   std::vector<WheelCollider*> wheels_;
   bool dirty_ = true;
+  // The hierarchy version for which every collider's listener bits were set (see dispatch()).
+  static constexpr uint64_t kNoVersion = ~uint64_t{0};
+  uint64_t listenersVersion_ = kNoVersion;
 };
 
 }  // namespace platform

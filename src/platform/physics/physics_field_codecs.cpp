@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 namespace {
@@ -70,9 +72,9 @@ nlohmann::json writeMembers(std::initializer_list<Member> members) {
   void FieldCodec<Type>::read(const nlohmann::json& j, Type& out, const LoadContext& ctx) { \
     readMembers(j, ctx, #Type, MEMBERS(out));                                               \
   }                                                                                         \
-  nlohmann::json FieldCodec<Type>::write(const Type& v) {                                   \
+  void FieldCodec<Type>::write(const Type& v, nlohmann::json& out) {                        \
     Type copy = v;                                                                          \
-    return writeMembers(MEMBERS(copy));                                                     \
+    out = writeMembers(MEMBERS(copy));                                                      \
   }
 
 DEFINE_CODEC(JointMotor, MEMBERS_JOINT_MOTOR)

@@ -12,8 +12,7 @@ namespace platform {
   template <>                                                                     \
   struct FieldCodec<Type> {                                                       \
     static void read(const nlohmann::json& j, Type& out, const LoadContext& ctx); \
-    static nlohmann::json write(const Type& v);                                   \
-    static ReflectNode node(Type& v) { return ReflectNode::ofValue(write(v)); }   \
+    static void write(const Type& v, nlohmann::json& out);                        \
   };
 
 PHYSICS_STRUCT_CODEC(JointMotor)

@@ -8,10 +8,18 @@
 
 namespace platform {
 
+namespace {
+float scaledRadius(float radius, Vector3 s) {
+  return radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+}  // namespace
+
 ColliderShape SphereCollider::shape() const {
-  Vector3 s = transform().lossyScale();
-  float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-  return ColliderShape::sphere(radius * k);
+  return ColliderShape::sphere(scaledRadius(radius, transform().lossyScale()));
+}
+
+bool SphereCollider::shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const {
+  return applied.kind == ColliderShape::Kind::Sphere && applied.radius == scaledRadius(radius, lossyScale);
 }
 
 REGISTER_COMPONENT(SphereCollider, platform::Collider) {

@@ -8,6 +8,7 @@ class SphereCollider : public Collider {
   Vector3 center{};
   float radius = 0.5f;
   ColliderShape shape() const override;  // scaled by the largest axis of the object's scale
+  bool shapeMatches(const ColliderShape& applied, Vector3 lossyScale) const override;
   Vector3 shapeCenter() const override { return center; }
 };
 

@@ -24,12 +24,23 @@
 #include "platform/render/internal/ui_fonts.h"
 #include "platform/render/internal/ui_renderer.h"
 #include "platform/render/internal/ui_style.h"
+#include "platform/render/internal/window_event.h"
 #include "platform/render/sound_output.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui.h"
 
 namespace platform {
+
+struct NativeWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+};
+
+struct MinimapCanvas {
+  ImDrawList& list;
+  ImVec4 rect;  // x0, y0, x1, y1
+};
 
 namespace {
 
@@ -92,11 +103,13 @@ class UiContextStart {
 }  // namespace
 
 void FrontEndHook::afterGui() {
-  if (!frontEnd || !drawing) return;
-  frontEnd->draw();
+  if (!frontEnd) return;
+  if (drawing) frontEnd->draw();
+  else frontEnd->noteShownCamera();
 }
 
-WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {
+WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options)
+    : world_(world), options_(std::move(options)), native_(std::make_unique<NativeWindow>()) {
   StepClock clock(&startupSteps_);
   IMGUI_CHECKVERSION();
   UiContextStart ui;
@@ -110,24 +123,24 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, flags);
-  if (!window_) {
+  native_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options_.width, options_.height, flags);
+  if (!native_->window) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot open a window: " + why);
   }
   clock.step("SDL video and window");
-  gl_ = SDL_GL_CreateContext(window_);
-  if (!gl_) {
+  native_->gl = SDL_GL_CreateContext(native_->window);
+  if (!native_->gl) {
     std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
+    SDL_DestroyWindow(native_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("cannot create an OpenGL 3.3 core context: " + why);
   }
-  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_MakeCurrent(native_->window, native_->gl);
   SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
-  SDL_GL_GetDrawableSize(window_, &width_, &height_);
+  SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
   world_.system<Screen>().setResolution(width_, height_);
 
   clock.step("GL context");
@@ -140,8 +153,10 @@ WindowFrontEnd::WindowFrontEnd(World& world, WindowOptions options) : world_(wor
   textures_ = std::make_unique<GlTextureCache>(world_);
   ui_ = std::make_unique<UiRenderer>(world_, *textures_, fonts);
   overlays_ = std::make_unique<OverlayRenderer>(world_, *ui_);
-  ui_->setMinimapPainter(
-      [this](ImDrawList& list, const MinimapController& map, ImVec4 r) { drawMinimap(list, map, r); });
+  ui_->setMinimapPainter([this](ImDrawList& list, const MinimapController& map, ImVec4 r) {
+    MinimapCanvas canvas{list, r};
+    drawMinimap(canvas, map);
+  });
   clock.step("UI renderers");
   if (options_.sound) {
     sound_ = std::make_unique<SoundOutput>(world_.log());
@@ -167,14 +182,18 @@ WindowFrontEnd::~WindowFrontEnd() {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
   }
-  SDL_GL_DeleteContext(gl_);
-  SDL_DestroyWindow(window_);
+  SDL_GL_DeleteContext(native_->gl);
+  SDL_DestroyWindow(native_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 const char* WindowFrontEnd::glRenderer() const {
   const GLubyte* r = glGetString(GL_RENDERER);
   return r ? reinterpret_cast<const char*>(r) : "unknown GL";
+}
+
+void WindowFrontEnd::noteShownCamera() {
+  if (scene_) scene_->viewCamera();
 }
 
 int WindowFrontEnd::meshesDrawn() const { return scene_ ? scene_->drawnLastFrame() : 0; }
@@ -189,7 +208,7 @@ bool WindowFrontEnd::pumpEvents() {
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    handleEvent(e);
+    handleEvent(WindowEvent{e});
   }
   Input& input = world_.system<Input>();
   input.setVirtualAxis("Mouse X", mouseDx_ * 0.1f);
@@ -212,12 +231,13 @@ int WindowFrontEnd::fingerSlot(long long sdlFinger, bool create) {
   return -1;
 }
 
-void WindowFrontEnd::handleEvent(const SDL_Event& e) {
+void WindowFrontEnd::handleEvent(const WindowEvent& event) {
+  const SDL_Event& e = event.sdl;
   Input& input = world_.system<Input>();
   switch (e.type) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+        SDL_GL_GetDrawableSize(native_->window, &width_, &height_);
         world_.system<Screen>().setResolution(width_, height_);
       }
       break;
@@ -316,7 +336,7 @@ void WindowFrontEnd::draw() {
   // The game asked for a screen that never dims: no screen saver, no display sleep.
   if (world_.system<Screen>().sleepTimeout() == Screen::kNeverSleep && SDL_IsScreenSaverEnabled())
     SDL_DisableScreenSaver();
-  SDL_GL_MakeCurrent(window_, gl_);
+  SDL_GL_MakeCurrent(native_->window, native_->gl);
   if (audio_) audio_->update();
   StepClock clock(firstDrawn_ ? nullptr : &startupSteps_);
   // The 3D renderer's shaders and surface textures take a tenth of a second to make: the consent,
@@ -343,12 +363,14 @@ void WindowFrontEnd::draw() {
   clock.step("GL drawing");
   firstDrawn_ = true;
   lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (scene_ && scene_->noteFrameSeconds(lastDrawSeconds_))
+  if (options_.adaptiveShadows && scene_ && scene_->noteFrameSeconds(lastDrawSeconds_))
     world_.log().info(scene_->shadowsOn() ? "window: frames are fast again; shadows back on"
                                           : "window: frames are slow; shadows off to keep the frame rate");
 }
 
-void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r) {
+void WindowFrontEnd::drawMinimap(MinimapCanvas& canvas, const MinimapController& map) {
+  ImDrawList& list = canvas.list;
+  const ImVec4 r = canvas.rect;
   paintPanel(list, r, 1.0f, true);
   // The map follows its target, or, before the level gives it one, the camera.
   const GameObject* target = map.target.get();
@@ -384,7 +406,7 @@ void WindowFrontEnd::drawMinimap(ImDrawList& list, const MinimapController& map,
   list.AddText(ui_->fonts().bold, 15.0f, {r.x + 10, r.y + 6}, IM_COL32(255, 255, 255, 230), "N");
 }
 
-void WindowFrontEnd::present() { SDL_GL_SwapWindow(window_); }
+void WindowFrontEnd::present() { SDL_GL_SwapWindow(native_->window); }
 
 Texture WindowFrontEnd::readPixels() const {
   Texture t(width_, height_);

@@ -12,11 +12,6 @@
 #include "platform/math/vector2.h"
 #include "platform/media/texture.h"
 
-struct SDL_Window;
-union SDL_Event;
-struct ImDrawList;
-struct ImVec4;
-
 namespace platform {
 
 class World;
@@ -28,6 +23,9 @@ class SoundOutput;
 class AudioBridge;
 class WindowFrontEnd;
 class MinimapController;
+struct NativeWindow;   // the SDL window and its GL context
+struct WindowEvent;    // an SDL event (internal/window_event.h)
+struct MinimapCanvas;  // where the minimap is drawn
 
 struct WindowOptions {
   int width = 1280;
@@ -36,6 +34,9 @@ struct WindowOptions {
   bool hidden = false;  // screenshots: nothing needs to be shown
   bool vsync = true;
   bool sound = true;
+  // While frames stay slow the shadows are left out until frames are fast again; off, the look
+  // stays as it is (the frame benchmark measures the quality the player sees by default).
+  bool adaptiveShadows = true;
   std::string title = "Transporter";
 };
 
@@ -66,9 +67,13 @@ class WindowFrontEnd {
   // Turns pending window events into input, including the "Mouse X", "Mouse Y" and
   // "Mouse ScrollWheel" axes (0.1 per pixel or notch); false once the window was closed.
   bool pumpEvents();
-  void handleEvent(const SDL_Event& event);
+  // What pumpEvents does with one event (the render module's tests play events through it).
+  void handleEvent(const WindowEvent& event);
   // Draws the current state of the world into the back buffer.
   void draw();
+  // Notes the camera the screen shows, for a frame that is not drawn (a screenshot run draws
+  // only its last frame, which then looks as a played run would).
+  void noteShownCamera();
   // Shows the back buffer.
   void present();
   // What the back buffer holds now, top row first.
@@ -92,12 +97,11 @@ class WindowFrontEnd {
   int fingerSlot(long long sdlFinger, bool create);
   SceneRenderer& sceneRenderer();  // made on first use
   // The level seen from above around the minimap's target, with the player's arrow.
-  void drawMinimap(ImDrawList& list, const MinimapController& map, ImVec4 r);
+  void drawMinimap(MinimapCanvas& canvas, const MinimapController& map);
 
   World& world_;
   WindowOptions options_;
-  SDL_Window* window_ = nullptr;
-  void* gl_ = nullptr;
+  std::unique_ptr<NativeWindow> native_;
   int width_ = 0, height_ = 0;
   std::unique_ptr<GlTextureCache> textures_;
   std::unique_ptr<SceneRenderer> scene_;  // made for the first frame with something 3D to draw

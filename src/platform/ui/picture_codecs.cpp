@@ -4,6 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/world.h"
 
 namespace platform {
@@ -25,6 +27,42 @@ std::shared_ptr<Texture> readPicture(const nlohmann::json& j, const LoadContext&
   return texture;
 }
 
+struct SpriteMeta {
+  SpriteBorder border;
+  float pixelsPerUnit = 100;
+  std::string file;  // the meta file read, if any
+};
+
+// The meta file beside the picture, if there is one.
+SpriteMeta readMeta(const std::string& name, const LoadContext& ctx) {
+  SpriteMeta meta;
+  const std::string metaName = name + ".meta.json";
+  std::ifstream in(ctx.world ? ctx.world->assetPath(metaName) : metaName);
+  if (!in) return meta;
+  meta.file = metaName;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto fail = [&](const std::string& why) { ctx.fail("picture '" + name + "': " + metaName + ": " + why); };
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) fail("is not a JSON object");
+  for (const auto& [key, value] : doc.items()) {
+    if (key == "border") {
+      if (!value.is_array() || value.size() != 4) fail("\"border\" must be [left, bottom, right, top]");
+      float sides[4];
+      for (size_t i = 0; i < 4; ++i) {
+        if (!value[i].is_number()) fail("\"border\" must hold four numbers of pixels");
+        sides[i] = value[i].get<float>();
+      }
+      meta.border = {sides[0], sides[1], sides[2], sides[3]};
+    } else if (key == "pixelsPerUnit") {
+      if (!value.is_number()) fail("\"pixelsPerUnit\" must be a number");
+      meta.pixelsPerUnit = value.get<float>();
+    } else if (key != "comment") {
+      fail("unknown key '" + key + "' (border, pixelsPerUnit)");
+    }
+  }
+  return meta;
+}
+
 }  // namespace
 
 void FieldCodec<std::shared_ptr<Texture>>::read(const nlohmann::json& j, std::shared_ptr<Texture>& out,
@@ -32,9 +70,9 @@ void FieldCodec<std::shared_ptr<Texture>>::read(const nlohmann::json& j, std::sh
   out = readPicture(j, ctx);
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<Texture>>::write(const std::shared_ptr<Texture>& t) {
-  if (!t) return nullptr;
-  return {{"width", t->width()}, {"height", t->height()}};
+void FieldCodec<std::shared_ptr<Texture>>::write(const std::shared_ptr<Texture>& t, nlohmann::json& out) {
+  if (!t) out = nullptr;
+  else out = {{"width", t->width()}, {"height", t->height()}};
 }
 
 void FieldCodec<std::shared_ptr<Sprite>>::read(const nlohmann::json& j, std::shared_ptr<Sprite>& out,
@@ -44,15 +82,17 @@ void FieldCodec<std::shared_ptr<Sprite>>::read(const nlohmann::json& j, std::sha
     out = nullptr;
     return;
   }
+  const std::string name = j.get<std::string>();
+  SpriteMeta meta = readMeta(name, ctx);
   SpriteRect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-  auto sprite = Sprite::create(texture, whole, {0.5f, 0.5f});
-  if (!sprite) ctx.fail("picture '" + j.get<std::string>() + "': " + sprite.error());
+  auto sprite = Sprite::create(texture, whole, {0.5f, 0.5f}, meta.pixelsPerUnit, meta.border);
+  if (!sprite) ctx.fail("picture '" + name + "': " + (meta.file.empty() ? "" : meta.file + ": ") + sprite.error());
   out = sprite.value();
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<Sprite>>::write(const std::shared_ptr<Sprite>& s) {
-  if (!s) return nullptr;
-  return {{"width", s->rect().width}, {"height", s->rect().height}};
+void FieldCodec<std::shared_ptr<Sprite>>::write(const std::shared_ptr<Sprite>& s, nlohmann::json& out) {
+  if (!s) out = nullptr;
+  else out = {{"width", s->rect().width}, {"height", s->rect().height}};
 }
 
 }  // namespace platform

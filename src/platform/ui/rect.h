@@ -25,8 +25,7 @@ struct Rect {
 template <>
 struct FieldCodec<Rect> {
   static void read(const nlohmann::json& j, Rect& out, const LoadContext& ctx);
-  static nlohmann::json write(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
-  static ReflectNode node(Rect& r) { return ReflectNode::ofValue(write(r)); }
+  static void write(const Rect& r, nlohmann::json& out);
 };
 
 }  // namespace platform

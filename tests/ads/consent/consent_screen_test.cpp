@@ -1,12 +1,11 @@
 // The consent screen of the shipped assets, played in a World with a real data folder: OK stores
 // the answer on disk at once (a run killed right after it keeps the consent), and a player who
 // consented before is taken on to the loading scene without the screen.
-#include <unistd.h>
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "../../support/temp_folder.h"
 #include "ads/consent/ads_consent_first_controller.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
@@ -17,19 +16,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class ConsentScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "consent-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dataDir = tmpl;
-  }
-  void TearDown() override {
-    world.reset();
-    fs::remove_all(dataDir);
-  }
+  void TearDown() override { world.reset(); }
   void start() {
     platform::WorldOptions o;
     o.assetsDir = std::string(TRANSPORTER_SOURCE_DIR) + "/assets";
@@ -49,7 +38,8 @@ class ConsentScreenTest : public ::testing::Test {
   int storedConsent() const { return platform::Prefs(dataDir + "/prefs.txt").getInt("ConsentAd"); }
   std::string sceneName() const { return world->activeScene() ? world->activeScene()->name() : ""; }
 
-  std::string dataDir;
+  testsupport::TempFolder dataFolder{"consent-test"};
+  const std::string& dataDir = dataFolder.pathString();
   std::unique_ptr<platform::World> world;
 };
 

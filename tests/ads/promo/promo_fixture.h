@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/temp_folder.h"
 #include "ads/config/config_environment.h"
 #include "ads/config/zorvik_ads.h"
 #include "image_magick.h"
@@ -116,18 +117,12 @@ inline std::vector<uint8_t> gifOf(const media_test::TempDir& dir, int frames, in
 
 class PromoRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("promo-test-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    start();
-  }
+  void SetUp() override { start(); }
   void TearDown() override {
     world.reset();
     std::error_code ignored;
-    std::filesystem::permissions(data, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(data, ignored);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all,
+                                 ignored);  // removable whatever a test did to it
   }
 
   // A fresh run on the same data folder (the next start of the app).
@@ -182,7 +177,8 @@ class PromoRun : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path data;
+  testsupport::TempFolder dataFolder{"promo-test"};
+  const std::filesystem::path& data = dataFolder.path();
   std::unique_ptr<platform::World> world;
   HouseAdServer server;
   media_test::TempDir tmp;

@@ -1,8 +1,13 @@
-// Input sources: clamping and inversion, per-query button edges, reflected fields, warnings.
+// Input sources: clamping and inversion, per-query button edges, reflected fields, warnings, and
+// their scene form (written and read back; bad entries named).
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "game/aircraft/controls/input_controller.h"
 #include "game/aircraft/flight/flight_system.h"
+#include "platform/core/load_context.h"
+#include "platform/core/scene_error.h"
 #include "platform/core/world.h"
 #include "platform/core/world_options.h"
 #include "platform/input/input.h"
@@ -93,6 +98,64 @@ TEST(InputControllerTest, MissingNamesWarnAndReadAsNothing) {
   EXPECT_TRUE(log.contains("InputController - Trying to get input from InputManager with no axis defined."));
   EXPECT_TRUE(log.contains("InputController - Trying to get input from InputManager with no button defined."));
   EXPECT_TRUE(log.contains("InputController - Setting manual input when not in manual input mode."));
+}
+
+using Codec = platform::FieldCodec<InputController>;
+
+TEST(InputControllerTest, TheSceneFormReadsBackWhatWasWrittenIncludingTheReference) {
+  platform::World world(noBuildList());
+  auto& flight = world.createObject("Plane").addComponent<FlightSystem>();
+  InputController in;
+  in.Source = Source::Reflected;
+  in.Invert = true;
+  in.ReflectedComponent = &flight;
+  in.ReflectedFieldName = "Speed";
+  in.ReflectedFieldVector3Axis = 2;
+  in.ManualInput = 0.25f;
+  nlohmann::json written;
+  Codec::write(in, written);
+  EXPECT_EQ(written["ReflectedComponent"], "Plane");
+
+  platform::LoadContext ctx;
+  ctx.file = "level.scene.json";
+  ctx.findObject = [&world](std::string_view path) { return world.find(path); };
+  InputController out;
+  Codec::read(written, out, ctx);
+  for (auto& resolve : ctx.deferred) resolve();
+  EXPECT_EQ(out.Source, Source::Reflected);
+  EXPECT_TRUE(out.Invert);
+  EXPECT_EQ(out.ReflectedComponent.get(), &flight);
+  EXPECT_EQ(out.ReflectedFieldName, "Speed");
+  EXPECT_EQ(out.ReflectedFieldVector3Axis, 2);
+  EXPECT_FLOAT_EQ(out.ManualInput, 0.25f);
+  nlohmann::json again;
+  Codec::write(out, again);
+  EXPECT_EQ(again, written);
+}
+
+TEST(InputControllerTest, ABadSceneEntryIsALoadErrorNamingTheKey) {
+  struct Case {
+    const char* entry;
+    const char* message;
+  } cases[] = {
+      {R"([0])", "level.scene.json: field 'input': expected an input source object, got a list"},
+      {R"({"Sorce": 1})", "unknown input source key 'Sorce'"},
+      {R"({"Source": 3})", "input source must be 0 (InputManager), 1 (Reflected) or 2 (Manual)"},
+      {R"({"Invert": "yes"})", "field 'input.Invert': expected true or false, got a string"},
+      {R"({"ReflectedComponent": 5})", "field 'input.ReflectedComponent': expected an object path, got a number"},
+  };
+  for (auto& c : cases) {
+    platform::LoadContext ctx;
+    ctx.file = "level.scene.json";
+    ctx.field = "input";
+    InputController out;
+    try {
+      Codec::read(nlohmann::json::parse(c.entry), out, ctx);
+      ADD_FAILURE() << c.entry << " was accepted";
+    } catch (const platform::SceneError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.entry << ": " << e.what();
+    }
+  }
 }
 
 }  // namespace

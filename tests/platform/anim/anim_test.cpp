@@ -8,6 +8,7 @@
 #include "../../support/temp_assets.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/walk_cycle.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
@@ -327,6 +328,74 @@ TEST_F(AnimTest, AParameterSetBeforeTheAnimatorWakesIsKept) {
   EXPECT_FLOAT_EQ(bar->getFloat("Barspeed"), 0.5f);
   world().runSeconds(2);
   EXPECT_NEAR(bar->currentStateInfo().normalizedTime, 0.2f, 0.01f);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// A figure walked by hand at a given ground speed; its limbs swing while it walks.
+TEST_F(AnimTest, WalkingFiguresSwingTheirLimbsAndStandStillWhenStopped) {
+  ASSERT_TRUE(load(R"([{"name": "Figure", "components": [{"type": "WalkCycle"}], "children": [
+      {"name": "Body"}, {"name": "LeftLeg", "position": [-0.12, 0.9, 0]}, {"name": "RightLeg"},
+      {"name": "LeftArm"}, {"name": "RightArm"}]}])"))
+      << log_->lines().back();
+  Transform& figure = world().find("Figure")->transform();
+  auto* walk = figure.gameObject().getComponent<WalkCycle>();
+  auto pitch = [&](const char* limb) {
+    float x = figure.find(limb)->localEulerAngles().x;
+    return x > 180 ? x - 360 : x;
+  };
+  // Walks for a second at `speed` along x and z, noting the widest swing of each limb.
+  auto walkFor = [&](float speed) {
+    float widest[4] = {0, 0, 0, 0};
+    const char* limbs[] = {"LeftLeg", "RightLeg", "LeftArm", "RightArm"};
+    for (int f = 0; f < 60; ++f) {
+      figure.setPosition(figure.position() + Vector3{0.6f, 0, 0.8f} * (speed / 60.0f));
+      world().frame();
+      for (int i = 0; i < 4; ++i) {
+        if (std::abs(pitch(limbs[i])) > std::abs(widest[i])) widest[i] = pitch(limbs[i]);
+      }
+      EXPECT_NEAR(pitch("LeftLeg"), -pitch("RightLeg"), 0.01f) << "legs swing against each other";
+      EXPECT_NEAR(pitch("LeftArm"), -0.8f * pitch("LeftLeg"), 0.01f) << "an arm swings against its leg";
+    }
+    return std::abs(widest[0]);
+  };
+  struct Case {
+    float speed;
+    float widestAtLeast, widestAtMost;
+  } cases[] = {
+      {0, 0, 0.01f},      // standing
+      {0.7f, 10, 17},     // a slow walk swings half as far
+      {1.4f, 25, 32.1f},  // walking pace: the full swing
+      {4.0f, 25, 32.1f},  // running swings no further
+  };
+  for (const Case& c : cases) {
+    float widest = walkFor(c.speed);
+    EXPECT_GE(widest, c.widestAtLeast) << "speed " << c.speed;
+    EXPECT_LE(widest, c.widestAtMost) << "speed " << c.speed;
+  }
+  Vector3 hip = figure.find("LeftLeg")->localPosition();
+  EXPECT_NEAR(hip.y, 0.9f, 1e-5) << "limbs turn about their joint and stay there";
+
+  // Stopped, it eases back to standing straight within a second.
+  walkFor(0);
+  EXPECT_NEAR(pitch("LeftLeg"), 0, 0.5f);
+  EXPECT_NEAR(walk->swing(), 0, 0.5f);
+
+  // Put somewhere else in one frame (a scene placing it): that is no walk.
+  figure.setPosition(figure.position() + Vector3{40, 0, 0});
+  world().frame();
+  EXPECT_NEAR(walk->speed, 0, 0.5f);
+
+  // Paused, the pose is held.
+  walkFor(1.4f);
+  float held = pitch("LeftLeg");
+  world().time().setTimeScale(0);
+  world().runFrames(10);
+  EXPECT_EQ(pitch("LeftLeg"), held);
 }
 
 }  // namespace

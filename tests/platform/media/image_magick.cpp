@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 extern char** environ;
 
@@ -18,17 +17,6 @@ namespace media_test {
 bool convertAvailable() {
   static const bool available = runConvert({"-version"});
   return available;
-}
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "media-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }
 
 bool runConvert(const std::vector<std::string>& args) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/temp_folder.h"
 #include "platform/media/rgba_image.h"
 
 namespace platform {
@@ -26,14 +27,10 @@ bool convertAvailable();
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempDir {
  public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string path(const std::string& name) const { return (root_ / name).string(); }
+  std::string path(const std::string& name) const { return folder_.file(name); }
 
  private:
-  std::filesystem::path root_;
+  testsupport::TempFolder folder_{"media-test"};
 };
 
 // Runs convert with these arguments; true when it exits with status 0.

@@ -22,6 +22,12 @@ TEST(Sprite, WholeTextureWithCentrePivot) {
   EXPECT_FLOAT_EQ(part.value()->uvMin().x, 0.25f);
   EXPECT_FLOAT_EQ(part.value()->uvMin().y, 0.25f);
   EXPECT_FLOAT_EQ(part.value()->uvMax().y, 0.5f);
+
+  // A border that fills the rectangle exactly leaves an empty centre, which is allowed.
+  auto framed = Sprite::create(texture, {0, 0, 256, 128}, {0.5f, 0.5f}, 100, {128, 20, 128, 108});
+  ASSERT_TRUE(framed.ok()) << framed.error();
+  EXPECT_FLOAT_EQ(framed.value()->border().top, 108);
+  EXPECT_TRUE(s.border().empty());
 }
 
 TEST(Sprite, RefusesRectanglesAndScalesThatCannotWork) {
@@ -32,6 +38,7 @@ TEST(Sprite, RefusesRectanglesAndScalesThatCannotWork) {
     SpriteRect rect;
     float pixelsPerUnit;
     const char* errorPart;
+    SpriteBorder border = {};
   };
   const Case cases[] = {
       {"no texture", nullptr, {0, 0, 1, 1}, 100, "no texture"},
@@ -41,10 +48,14 @@ TEST(Sprite, RefusesRectanglesAndScalesThatCannotWork) {
       {"NaN height", texture, {0, 0, 8, NAN}, 100, "empty rectangle"},
       {"zero pixels per unit", texture, {0, 0, 8, 8}, 0, "pixels per unit"},
       {"infinite pixels per unit", texture, {0, 0, 8, 8}, INFINITY, "pixels per unit"},
+      {"negative border", texture, {0, 0, 8, 8}, 100, "zero or more", {-1, 0, 0, 0}},
+      {"NaN border", texture, {0, 0, 8, 8}, 100, "zero or more", {0, NAN, 0, 0}},
+      {"borders wider than the sprite", texture, {0, 0, 8, 8}, 100, "does not fit its 8x8", {5, 0, 4, 0}},
+      {"borders taller than the sprite", texture, {0, 0, 8, 8}, 100, "does not fit", {0, 4, 0, 4.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto sprite = Sprite::create(c.texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit);
+    auto sprite = Sprite::create(c.texture, c.rect, {0.5f, 0.5f}, c.pixelsPerUnit, c.border);
     ASSERT_FALSE(sprite.ok());
     EXPECT_NE(sprite.error().find(c.errorPart), std::string::npos) << sprite.error();
   }

@@ -6,6 +6,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/internal/window_event.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -31,21 +32,22 @@ class GuiProbe : public Component {
   }
 };
 
-SDL_Event mouseButton(Uint32 type, int x, int y) {
-  SDL_Event e{};
+platform::WindowEvent mouseButton(Uint32 type, int x, int y) {
+  platform::WindowEvent event{};
+  SDL_Event& e = event.sdl;
   e.type = type;
   e.button.button = SDL_BUTTON_LEFT;
   e.button.x = x;
   e.button.y = y;
   e.button.which = 0;
-  return e;
+  return event;
 }
 
-SDL_Event key(Uint32 type, SDL_Keycode code) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = code;
-  return e;
+platform::WindowEvent key(Uint32 type, SDL_Keycode code) {
+  platform::WindowEvent event{};
+  event.sdl.type = type;
+  event.sdl.key.keysym.sym = code;
+  return event;
 }
 
 }  // namespace

@@ -342,6 +342,42 @@ TEST_F(UiClicks, PicturesLoadFromTheAssetsFolder) {
   EXPECT_NE(error.find("picture 'missing.png': file not found"), std::string::npos) << error;
 }
 
+TEST_F(UiClicks, ASpritesMetaFileGivesItsBorderAndFaultsInItAreNamed) {
+  auto texture = Texture::create(64, 32);
+  auto png = encodeToPng(*texture);
+  write("panel.png", std::string(png.begin(), png.end()));
+  const char* scene =
+      R"([{"name": "Panel", "components": [{"type": "Image", "sprite": "panel.png", "imageType": 1}]}])";
+  write("panel.png.meta.json", R"({"comment": "a framed panel", "border": [20, 8, 12, 10], "pixelsPerUnit": 50})");
+  ASSERT_TRUE(load(scene)) << log().lines().back();
+  const Sprite& sprite = *world().find("Panel")->getComponent<Image>()->sprite;
+  EXPECT_EQ(sprite.border().left, 20);
+  EXPECT_EQ(sprite.border().bottom, 8);
+  EXPECT_EQ(sprite.border().right, 12);
+  EXPECT_EQ(sprite.border().top, 10);
+  EXPECT_EQ(sprite.pixelsPerUnit(), 50);
+
+  struct Case {
+    const char* meta;
+    const char* errorPart;
+  } cases[] = {
+      {"[20, 8, 12, 10]", "is not a JSON object"},
+      {"{\"border\": [1, 2, 3]}", "\"border\" must be [left, bottom, right, top]"},
+      {"{\"border\": [1, 2, \"3\", 4]}", "four numbers"},
+      {"{\"border\": [40, 0, 30, 0]}", "does not fit its 64x32 rectangle"},
+      {"{\"pixelsPerUnit\": 0}", "pixels per unit"},
+      {"{\"borders\": [1, 1, 1, 1]}", "unknown key 'borders'"},
+  };
+  for (const Case& c : cases) {
+    write("panel.png.meta.json", c.meta);
+    EXPECT_FALSE(load(scene)) << c.meta;
+    const std::string& error = log().lines().back();
+    EXPECT_NE(error.find("Panel"), std::string::npos) << error;
+    EXPECT_NE(error.find("panel.png.meta.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace platform
 

@@ -1,5 +1,7 @@
 #include "game/aircraft/controls/input_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/type_registry.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -128,11 +130,13 @@ void FieldCodec<game::InputController>::read(const nlohmann::json& j, game::Inpu
   member("ManualInput", out.ManualInput);
   member("ManualButtonPressed", out.ManualButtonPressed);
   if (j.contains("ReflectedComponent") && !j["ReflectedComponent"].is_null()) {
-    nlohmann::json path = j["ReflectedComponent"];
+    ctx.field = field + ".ReflectedComponent";
+    const nlohmann::json& reference = j["ReflectedComponent"];
+    if (!reference.is_string()) ctx.fail(std::string("expected an object path, got ") + jsonTypeName(reference));
+    std::string path = reference.get<std::string>();
     std::string type = j.value("ReflectedComponentType", "");
     std::string fieldName = out.ReflectedFieldName;
     auto* target = &out.ReflectedComponent;
-    ctx.field = field + ".ReflectedComponent";
     ctx.defer([target, path, type, fieldName](const LoadContext& at) {
       GameObject* go = resolveReferencePath(path, at);
       for (auto& c : go->components()) {
@@ -143,24 +147,26 @@ void FieldCodec<game::InputController>::read(const nlohmann::json& j, game::Inpu
           return;
         }
       }
-      at.fail("object '" + path.get<std::string>() + "' has no component " +
+      at.fail("object '" + path + "' has no component " +
               (type.empty() ? "with a field '" + fieldName + "'" : "'" + type + "'"));
     });
     ctx.field = field;
   }
 }
 
-nlohmann::json FieldCodec<game::InputController>::write(const game::InputController& c) {
-  return {{"Source", static_cast<int>(c.Source)},
-          {"Invert", c.Invert},
-          {"AxisName", c.AxisName},
-          {"ButtonName", c.ButtonName},
-          {"ReflectedComponent", componentReferenceJson(c.ReflectedComponent.get())},
-          {"ReflectedFieldName", c.ReflectedFieldName},
-          {"ReflectedFieldVector2Axis", c.ReflectedFieldVector2Axis},
-          {"ReflectedFieldVector3Axis", c.ReflectedFieldVector3Axis},
-          {"ManualInput", c.ManualInput},
-          {"ManualButtonPressed", c.ManualButtonPressed}};
+void FieldCodec<game::InputController>::write(const game::InputController& c, nlohmann::json& out) {
+  nlohmann::json reflected;
+  writeComponentReference(c.ReflectedComponent.get(), reflected);
+  out = {{"Source", static_cast<int>(c.Source)},
+         {"Invert", c.Invert},
+         {"AxisName", c.AxisName},
+         {"ButtonName", c.ButtonName},
+         {"ReflectedComponent", reflected},
+         {"ReflectedFieldName", c.ReflectedFieldName},
+         {"ReflectedFieldVector2Axis", c.ReflectedFieldVector2Axis},
+         {"ReflectedFieldVector3Axis", c.ReflectedFieldVector3Axis},
+         {"ManualInput", c.ManualInput},
+         {"ManualButtonPressed", c.ManualButtonPressed}};
 }
 
 }  // namespace platform

@@ -53,6 +53,5 @@ class InputController {
 template <>
 struct platform::FieldCodec<game::InputController> {
   static void read(const nlohmann::json& j, game::InputController& out, LoadContext& ctx);
-  static nlohmann::json write(const game::InputController& c);
-  static ReflectNode node(game::InputController& c) { return ReflectNode::ofValue(write(c)); }
+  static void write(const game::InputController& c, nlohmann::json& out);
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
@@ -72,11 +74,10 @@ void FieldCodec<game::AnimationCurve>::read(const nlohmann::json& j, game::Anima
   out = game::AnimationCurve(std::move(keys));
 }
 
-nlohmann::json FieldCodec<game::AnimationCurve>::write(const game::AnimationCurve& c) {
-  nlohmann::json a = nlohmann::json::array();
+void FieldCodec<game::AnimationCurve>::write(const game::AnimationCurve& c, nlohmann::json& out) {
+  out = nlohmann::json::array();
   for (auto& k : c.keys())
-    a.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
-  return a;
+    out.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
 }
 
 }  // namespace platform

@@ -38,6 +38,5 @@ class AnimationCurve {
 template <>
 struct platform::FieldCodec<game::AnimationCurve> {
   static void read(const nlohmann::json& j, game::AnimationCurve& out, const LoadContext& ctx);
-  static nlohmann::json write(const game::AnimationCurve& c);
-  static ReflectNode node(game::AnimationCurve& c) { return ReflectNode::ofValue(write(c)); }
+  static void write(const game::AnimationCurve& c, nlohmann::json& out);
 };

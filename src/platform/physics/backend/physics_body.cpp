@@ -5,15 +5,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/bullet_shape.h"
 #include "platform/physics/backend/internal/collision_holder.h"
 #include "platform/physics/backend/physics_scene.h"
 
 namespace platform {
 
-PhysicsCollider::~PhysicsCollider() {
-  delete btShape_;
-  delete mesh_;
-}
+PhysicsCollider::PhysicsCollider() = default;
+PhysicsCollider::~PhysicsCollider() = default;
 
 PhysicsPose PhysicsCollider::worldPose() const {
   if (body_) return body_->pose() * pose_;
@@ -22,7 +21,7 @@ PhysicsPose PhysicsCollider::worldPose() const {
 
 void PhysicsCollider::worldBounds(Vector3& min, Vector3& max) const {
   btVector3 lo, hi;
-  btShape_->getAabb(toBt(worldPose()), lo, hi);
+  bt_->shape->getAabb(toBt(worldPose()), lo, hi);
   min = fromBt(lo);
   max = fromBt(hi);
 }
@@ -134,7 +133,7 @@ void PhysicsBody::applyMassProperties() {
         float v = colliderVolume(*c);
         float m = mass_ * v / total;
         btVector3 local;
-        c->btShape_->calculateLocalInertia(m, local);
+        c->bt_->shape->calculateLocalInertia(m, local);
         btMatrix3x3 r(toBt(c->pose_.rotation));
         btMatrix3x3 diag;
         diag.setValue(local.x(), 0, 0, 0, local.y(), 0, 0, 0, local.z());

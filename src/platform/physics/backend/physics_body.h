@@ -66,6 +66,9 @@ class PhysicsBody {
   // Keeps the body awake (motors, wheels).
   void setNeverSleep(bool never);
   bool isSleeping() const;
+  // Whether the body was asleep as the last step ended (what isSleeping() said then, without
+  // asking the simulation again).
+  bool asleepAfterStep() const { return asleepAfterStep_; }
   void wakeUp();
   // Counts the changes of pose made other than by stepping (moves, teleports, a new centre of
   // mass). A body that slept through a step with this count unchanged did not move.
@@ -116,6 +119,7 @@ class PhysicsBody {
   Vector3 preStepVelocity_{};
   bool enabled_ = true;
   bool dead_ = false;
+  bool asleepAfterStep_ = false;
   uint32_t poseEdits_ = 0;
 };
 

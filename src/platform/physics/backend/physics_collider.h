@@ -2,17 +2,16 @@
 // One collider registered with a PhysicsScene: its shape, its layer, whether it is a trigger,
 // and the body it moves with (none: a static collider).
 #include <cstdint>
+#include <memory>
 
 #include "platform/physics/backend/collider_shape.h"
 #include "platform/physics/backend/physics_pose.h"
-
-class btCollisionShape;
-class btTriangleMesh;
 
 namespace platform {
 
 class PhysicsBody;
 class PhysicsScene;
+struct BulletShape;
 struct CollisionHolder;
 
 struct PhysicsMaterial {
@@ -31,6 +30,9 @@ class PhysicsCollider {
   // The owner of the collider (the engine's Collider component); null once detached.
   void* user() const { return user_; }
   void setUser(void* user) { user_ = user; }
+  // Bits the owner keeps with the collider for its own use (the scene never reads them).
+  uint8_t userBits() const { return userBits_; }
+  void setUserBits(uint8_t bits) { userBits_ = bits; }
 
   const ColliderShape& shape() const { return shape_; }
   int layer() const { return layer_; }
@@ -49,7 +51,7 @@ class PhysicsCollider {
   friend class PhysicsBody;
   friend struct CollisionHolder;
   friend float colliderVolume(const PhysicsCollider& c);
-  PhysicsCollider() = default;
+  PhysicsCollider();
 
   PhysicsScene* scene_ = nullptr;
   uint32_t id_ = 0;
@@ -62,11 +64,11 @@ class PhysicsCollider {
   bool trigger_ = false;
   bool enabled_ = true;
   bool dead_ = false;
+  uint8_t userBits_ = 0;
   PhysicsBody* body_ = nullptr;
   PhysicsPose pose_;
-  btCollisionShape* btShape_ = nullptr;  // owned
-  btTriangleMesh* mesh_ = nullptr;       // owned, for triangle shapes
-  CollisionHolder* holder_ = nullptr;    // where the shape is a child, when in the world
+  std::unique_ptr<BulletShape> bt_;    // the shape as built for the simulation
+  CollisionHolder* holder_ = nullptr;  // where the shape is a child, when in the world
   int childIndex_ = -1;
   Vector3 volumeCentre_{};  // centroid of the shape in its own frame
 };

@@ -6,6 +6,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/math/mathf.h"
+#include "platform/physics/backend/internal/bullet_constraint.h"
 #include "platform/physics/backend/internal/bullet_convert.h"
 #include "platform/physics/backend/internal/collision_holder.h"
 #include "platform/physics/backend/physics_scene.h"
@@ -13,6 +14,11 @@
 namespace platform {
 
 namespace {
+// The joint's Bullet constraint; null before it is built.
+btTypedConstraint* constraintOf(const std::unique_ptr<BulletConstraint>& bt) {
+  return bt ? bt->constraint.get() : nullptr;
+}
+
 Vector3 unitOr(Vector3 v, Vector3 fallback) {
   Vector3 n = v.normalized();
   return n.sqrMagnitude() > 0 ? n : fallback;
@@ -25,7 +31,15 @@ float signedDegrees(float deg) {
 }
 }  // namespace
 
-PhysicsJoint::~PhysicsJoint() { delete constraint_; }
+PhysicsJoint::PhysicsJoint() = default;
+PhysicsJoint::~PhysicsJoint() = default;
+
+void PhysicsJoint::release() {
+  if (btTypedConstraint* c = constraintOf(bt_)) {
+    CollisionHolder::worldOf(*scene_).removeConstraint(c);
+    bt_->constraint.reset();
+  }
+}
 
 Vector3 PhysicsJoint::anchorWorld() const {
   return body_->pose().transformPoint(kind_ == Kind::Hinge ? hinge_.anchor : config_.anchor);
@@ -39,11 +53,8 @@ Vector3 PhysicsJoint::axisWorld() const {
 // positions are those of the body relative to what it is connected to.
 void PhysicsJoint::build() {
   auto& world = CollisionHolder::worldOf(*scene_);
-  if (constraint_) {
-    world.removeConstraint(constraint_);
-    delete constraint_;
-    constraint_ = nullptr;
-  }
+  release();
+  if (!bt_) bt_ = std::make_unique<BulletConstraint>();
   btRigidBody* rbB = CollisionHolder::rigidBodyOf(*body_);
   btRigidBody* rbA = connected_ ? CollisionHolder::rigidBodyOf(*connected_) : &btTypedConstraint::getFixedBody();
   bool hingeKind = kind_ == Kind::Hinge;
@@ -63,8 +74,8 @@ void PhysicsJoint::build() {
   if (hingeKind) {
     Vector3 axisB = unitOr(hinge_.axis, Vector3::right());
     Vector3 axisA = toA * axisB;
-    auto* h = new btHingeConstraint(*rbA, *rbB, toBt(pivotA), toBt(pivotB), toBt(axisA), toBt(axisB));
-    constraint_ = h;
+    bt_->constraint =
+        std::make_unique<btHingeConstraint>(*rbA, *rbB, toBt(pivotA), toBt(pivotB), toBt(axisA), toBt(axisB));
     applyHinge();
   } else {
     Vector3 x = unitOr(config_.axis, Vector3::right());
@@ -75,10 +86,10 @@ void PhysicsJoint::build() {
     btMatrix3x3 basisB(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
     btMatrix3x3 basisA = btMatrix3x3(toBt(toA)) * basisB;
     btTransform frameA(basisA, toBt(pivotA)), frameB(basisB, toBt(pivotB));
-    constraint_ = new btGeneric6DofSpring2Constraint(*rbA, *rbB, frameA, frameB, RO_XYZ);
+    bt_->constraint = std::make_unique<btGeneric6DofSpring2Constraint>(*rbA, *rbB, frameA, frameB, RO_XYZ);
     applyConfigurable();
   }
-  world.addConstraint(constraint_, disableCollision);
+  world.addConstraint(bt_->constraint.get(), disableCollision);
   body_->setNeverSleep(true);
   rbB->activate(true);
 }
@@ -99,8 +110,8 @@ void PhysicsJoint::setConfigurable(const ConfigurableSettings& s) {
 }
 
 void PhysicsJoint::applyHinge() {
-  if (kind_ != Kind::Hinge || !constraint_) return;
-  auto* h = static_cast<btHingeConstraint*>(constraint_);
+  if (kind_ != Kind::Hinge || !constraintOf(bt_)) return;
+  auto* h = static_cast<btHingeConstraint*>(constraintOf(bt_));
   if (hinge_.useLimits) {
     // In Bullet's sense of the angle.
     float lo = std::min(hinge_.limits.min, hinge_.limits.max) * mathf::deg2Rad;
@@ -114,8 +125,8 @@ void PhysicsJoint::applyHinge() {
 }
 
 float PhysicsJoint::angle() const {
-  if (kind_ != Kind::Hinge || !constraint_) return 0;
-  auto* h = static_cast<btHingeConstraint*>(constraint_);
+  if (kind_ != Kind::Hinge || !constraintOf(bt_)) return 0;
+  auto* h = static_cast<btHingeConstraint*>(constraintOf(bt_));
   return h->getHingeAngle() * mathf::rad2Deg * angleSign_;
 }
 
@@ -126,9 +137,10 @@ float PhysicsJoint::velocity() const {
 }
 
 void PhysicsJoint::preStep(float dt) {
-  if (!constraint_) return;
+  btTypedConstraint* constraint = constraintOf(bt_);
+  if (!constraint) return;
   if (kind_ == Kind::Hinge) {
-    auto* h = static_cast<btHingeConstraint*>(constraint_);
+    auto* h = static_cast<btHingeConstraint*>(constraint);
     if (hinge_.useMotor) {
       float target = hinge_.motor.targetVelocity * mathf::deg2Rad;
       bool drive = true;
@@ -149,7 +161,7 @@ void PhysicsJoint::preStep(float dt) {
 }
 
 void PhysicsJoint::applyConfigurable() {
-  auto* c = static_cast<btGeneric6DofSpring2Constraint*>(constraint_);
+  auto* c = static_cast<btGeneric6DofSpring2Constraint*>(constraintOf(bt_));
   auto limit = [c](int axis, JointMotion m, float lo, float hi) {
     switch (m) {
       case JointMotion::Locked: c->setLimit(axis, 0, 0); break;

@@ -2,16 +2,16 @@
 // Joints between a body and a connected body (or the world): hinges with motor, spring and
 // limits, and configurable joints with per-axis motion, limits and spring drives.
 #include <limits>
+#include <memory>
 
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
-
-class btTypedConstraint;
 
 namespace platform {
 
 class PhysicsBody;
 class PhysicsScene;
+struct BulletConstraint;
 
 struct JointMotor {
   float targetVelocity = 0;  // degrees per second about the axis
@@ -108,8 +108,9 @@ class PhysicsJoint {
 
  private:
   friend class PhysicsScene;
-  PhysicsJoint() = default;
+  PhysicsJoint();
   void build();
+  void release();  // takes the constraint out of the world and frees it
   void applyHinge();
   void applyConfigurable();
   void preStep(float dt);
@@ -120,8 +121,8 @@ class PhysicsJoint {
   PhysicsBody* connected_ = nullptr;
   HingeSettings hinge_;
   ConfigurableSettings config_;
-  Vector3 connectedAnchor_{};                // resolved at creation
-  btTypedConstraint* constraint_ = nullptr;  // owned
+  Vector3 connectedAnchor_{};             // resolved at creation
+  std::unique_ptr<BulletConstraint> bt_;  // the constraint, once built
   // Bullet measures the hinge angle and drives its motor as A relative to B; ours are B's.
   static constexpr float angleSign_ = -1;
   bool dead_ = false;

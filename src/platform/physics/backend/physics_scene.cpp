@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/backend/internal/bullet_convert.h"
+#include "platform/physics/backend/internal/bullet_shape.h"
 #include "platform/physics/backend/internal/collision_holder.h"
 
 namespace platform {
@@ -46,39 +47,44 @@ struct PairFilter final : btOverlapFilterCallback {
   }
 };
 
-btCollisionShape* buildShape(const ColliderShape& s, bool convexOnly, btTriangleMesh*& meshOut) {
-  meshOut = nullptr;
+std::unique_ptr<BulletShape> buildShape(const ColliderShape& s, bool convexOnly) {
+  auto built = std::make_unique<BulletShape>();
   switch (s.kind) {
     case ColliderShape::Kind::Box: {
       Vector3 h = s.size * 0.5f;
-      auto* box = new btBoxShape(btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
-      return box;
+      built->shape =
+          std::make_unique<btBoxShape>(btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
+      break;
     }
-    case ColliderShape::Kind::Sphere: return new btSphereShape(s.radius);
+    case ColliderShape::Kind::Sphere: built->shape = std::make_unique<btSphereShape>(s.radius); break;
     case ColliderShape::Kind::Capsule: {
       float cylinder = std::max(0.0f, s.height - 2 * s.radius);
-      if (s.direction == 0) return new btCapsuleShapeX(s.radius, cylinder);
-      if (s.direction == 2) return new btCapsuleShapeZ(s.radius, cylinder);
-      return new btCapsuleShape(s.radius, cylinder);
+      if (s.direction == 0) built->shape = std::make_unique<btCapsuleShapeX>(s.radius, cylinder);
+      else if (s.direction == 2) built->shape = std::make_unique<btCapsuleShapeZ>(s.radius, cylinder);
+      else built->shape = std::make_unique<btCapsuleShape>(s.radius, cylinder);
+      break;
     }
     case ColliderShape::Kind::Mesh: {
       if (convexOnly || s.triangles.empty()) {
-        auto* hull = new btConvexHullShape();
+        auto hull = std::make_unique<btConvexHullShape>();
         for (auto& v : s.vertices) hull->addPoint(toBt(v), false);
         hull->recalcLocalAabb();
         hull->setMargin(kShapeMargin);
-        return hull;
+        built->shape = std::move(hull);
+        break;
       }
-      meshOut = new btTriangleMesh();
+      built->mesh = std::make_unique<btTriangleMesh>();
       for (size_t i = 0; i + 2 < s.triangles.size(); i += 3)
-        meshOut->addTriangle(toBt(s.vertices[s.triangles[i]]), toBt(s.vertices[s.triangles[i + 1]]),
-                             toBt(s.vertices[s.triangles[i + 2]]));
-      auto* tri = new btBvhTriangleMeshShape(meshOut, true);
+        built->mesh->addTriangle(toBt(s.vertices[s.triangles[i]]), toBt(s.vertices[s.triangles[i + 1]]),
+                                 toBt(s.vertices[s.triangles[i + 2]]));
+      auto tri = std::make_unique<btBvhTriangleMeshShape>(built->mesh.get(), true);
       tri->setMargin(kShapeMargin);
-      return tri;
+      built->shape = std::move(tri);
+      break;
     }
   }
-  return new btEmptyShape();
+  if (!built->shape) built->shape = std::make_unique<btEmptyShape>();
+  return built;
 }
 
 float shapeVolume(const ColliderShape& s, const btCollisionShape& bt) {
@@ -141,9 +147,7 @@ PhysicsScene::PhysicsScene() : bt_(std::make_unique<BulletWorld>()) {
 }
 
 PhysicsScene::~PhysicsScene() {
-  for (auto& j : joints_) {
-    if (j->constraint_) bt_->world.removeConstraint(j->constraint_);
-  }
+  for (auto& j : joints_) j->release();
   joints_.clear();
   wheels_.clear();
   for (auto& h : holders_)
@@ -172,7 +176,7 @@ void PhysicsScene::setGravity(Vector3 g) {
   }
 }
 
-float colliderVolume(const PhysicsCollider& c) { return shapeVolume(c.shape(), *c.btShape_); }
+float colliderVolume(const PhysicsCollider& c) { return shapeVolume(c.shape(), *c.bt_->shape); }
 
 // ---- layers and ignored pairs ----
 
@@ -321,12 +325,11 @@ void PhysicsScene::removeFromHolder(PhysicsCollider& c) {
 void PhysicsScene::rebuildCollider(PhysicsCollider& c) {
   PhysicsBody* oldBody = c.holder_ && c.holder_->kind == CollisionHolder::kBody ? c.holder_->body : nullptr;
   removeFromHolder(c);
-  delete c.btShape_;
-  delete c.mesh_;
-  c.btShape_ = buildShape(c.shape_, c.body_ != nullptr, c.mesh_);
-  c.btShape_->setUserPointer(&c);
+  c.bt_ = buildShape(c.shape_, c.body_ != nullptr);
+  btCollisionShape& shape = *c.bt_->shape;
+  shape.setUserPointer(&c);
   btVector3 lo, hi;
-  c.btShape_->getAabb(btTransform::getIdentity(), lo, hi);
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
   c.volumeCentre_ = c.shape_.kind == ColliderShape::Kind::Mesh ? fromBt((lo + hi) * 0.5f) : Vector3{};
 
   bool bodyEnabled = c.body_ && !c.body_->dead_ && c.body_->holder_;
@@ -337,14 +340,14 @@ void PhysicsScene::rebuildCollider(PhysicsCollider& c) {
       c.holder_ = &h;
       c.childIndex_ = static_cast<int>(h.children.size());
       h.children.push_back(&c);
-      h.compound->addChildShape(btTransform::getIdentity(), c.btShape_);
+      h.compound->addChildShape(btTransform::getIdentity(), &shape);
     } else {
       CollisionHolder& h = newHolder(c.trigger_ ? CollisionHolder::kTrigger : CollisionHolder::kStatic);
       h.body = c.body_;
       h.children.push_back(&c);
       c.holder_ = &h;
       c.childIndex_ = 0;
-      h.compound->addChildShape(btTransform::getIdentity(), c.btShape_);
+      h.compound->addChildShape(btTransform::getIdentity(), &shape);
       h.object->setWorldTransform(toBt(c.worldPose()));
       btCollisionObject& o = *h.object;
       o.setFriction(c.material_.friction);
@@ -581,11 +584,7 @@ PhysicsJoint& PhysicsScene::createConfigurable(PhysicsBody& body, PhysicsBody* c
 
 void PhysicsScene::destroyJoint(PhysicsJoint& joint) {
   if (joint.dead_) return;
-  if (joint.constraint_) {
-    bt_->world.removeConstraint(joint.constraint_);
-    delete joint.constraint_;
-    joint.constraint_ = nullptr;
-  }
+  joint.release();
   joint.dead_ = true;
   graveyardDirty_ = true;
   if (!dispatching_) flushGraveyard();
@@ -644,6 +643,7 @@ void PhysicsScene::step(float dt) {
     btVector3 w = rb->getAngularVelocity();
     float max = b->maxAngularVelocity_;
     if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
+    b->asleepAfterStep_ = rb->getActivationState() == ISLAND_SLEEPING;
   }
   lastDt_ = dt;
   collectPairs();

@@ -15,6 +15,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/internal/gl.h"
 #include "platform/render/internal/gl_texture_cache.h"
+#include "platform/render/internal/scene_shaders.h"
 #include "platform/render/model_mesh.h"
 #include "platform/render/primitive_mesh.h"
 
@@ -26,206 +27,12 @@ constexpr int kShadowSize = 1024;
 constexpr int kSurfaceSize = 256;
 constexpr float kShadowRadius = 48;  // metres around the point the camera looks at
 
-enum Material { kPlain = 0, kGrass = 1, kAsphalt = 2, kRunway = 3, kConcrete = 4 };
-
-int materialOf(const std::string& name) {
-  if (name.empty()) return kPlain;
-  if (name == "grass") return kGrass;
-  if (name == "asphalt") return kAsphalt;
-  if (name == "runway") return kRunway;
-  if (name == "concrete") return kConcrete;
-  return kPlain;
-}
-
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in float aFinish;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
-uniform mat3 uNormal;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec3 vLocal;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vShadow;
-flat out int vFinish;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormal * aNormal;
-  vWorld = world.xyz;
-  vLocal = aPosition;
-  vUv = aUv;
-  vColor = aColor;
-  vFinish = int(aFinish + 0.5);
-  vShadow = uLightViewProj * world;
-  gl_Position = uViewProj * world;
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec3 vLocal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShadow;
-flat in int vFinish;
-uniform vec4 uColor;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform int uTextured;
-uniform int uMaterial;
-uniform int uShadows;
-uniform vec3 uScale;
-uniform vec3 uHalf;  // half the shape's size in metres
-uniform sampler2D uTex;
-uniform sampler2DShadow uShadow;
-uniform sampler2D uGrass;  // rgb: grass, tiling; a: a slow variation (dirt patches)
-uniform sampler2D uGrain;  // r: fine grain, g: coarse grain
-out vec4 fragColor;
-
-float band(float x, float centre, float width) { return step(abs(x - centre), width); }
-
-vec3 surface(vec3 base, vec3 n) {
-  vec3 m = vLocal * uScale;  // metres along the shape's own axes
-  float top = step(0.5, n.y);
-  if (uMaterial == 1) {
-    vec3 g = texture(uGrass, vWorld.xz * 0.09).rgb;
-    float patchy = texture(uGrass, vWorld.xz * 0.006).a;
-    return mix(g, vec3(0.52, 0.47, 0.33), smoothstep(0.62, 0.85, patchy) * 0.55);
-  }
-  if (uMaterial == 2 || uMaterial == 3) {
-    vec2 grain = texture(uGrain, vWorld.xz * 0.25).rg;
-    vec3 asphalt = vec3(0.2, 0.205, 0.22) + grain.r * 0.06 + grain.g * 0.04;
-    float halfW = uHalf.x, halfL = uHalf.z;
-    float paint = 0.0;
-    if (uMaterial == 2) {
-      paint += band(m.x, 0.0, 0.09) * step(fract(m.z / 6.0), 0.5);
-      paint += band(abs(m.x), halfW - 0.35, 0.09);
-    } else {
-      paint += band(m.x, 0.0, 0.45) * step(fract(m.z / 30.0), 0.55);
-      paint += band(abs(m.x), halfW - 1.2, 0.4);
-      float ends = step(halfL - 45.0, abs(m.z)) * step(abs(m.z), halfL - 12.0);
-      paint += ends * step(fract(m.x / 3.6), 0.55) * step(abs(m.x), halfW - 3.0);
-      paint += band(abs(m.z), halfL - 160.0, 22.0) * band(abs(m.x), halfW * 0.45, 2.2);
-    }
-    return mix(asphalt, vec3(0.93, 0.93, 0.88), clamp(paint, 0.0, 1.0) * top);
-  }
-  if (uMaterial == 4) {
-    vec2 t = fract(m.xz / 5.0);
-    float seam = max(band(t.x, 0.0, 0.01), band(t.y, 0.0, 0.01)) * top;
-    return base * (0.92 + texture(uGrain, vWorld.xz * 0.2).r * 0.12) * (1.0 - seam * 0.25);
-  }
-  return base;
-}
-
-void main() {
-  vec3 n = normalize(vNormal);
-  vec3 base = vColor.rgb * mix(vec3(1.0), uColor.rgb, vColor.a);
-  if (uTextured == 1) base *= texture(uTex, vUv).rgb;
-  base = surface(base, n);
-  float sun = max(dot(n, -uLightDir), 0.0);
-  if (uShadows == 1 && sun > 0.0) {
-    vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (s.x > 0.0 && s.x < 1.0 && s.y > 0.0 && s.y < 1.0 && s.z < 1.0)
-      sun *= 0.25 + 0.75 * texture(uShadow, vec3(s.xy, s.z - 0.003));
-  }
-  vec3 ambient = mix(uAmbient * vec3(0.75, 0.72, 0.65), uAmbient * vec3(1.0, 1.05, 1.15), n.y * 0.5 + 0.5);
-  vec3 color = base * (ambient + uLightColor * sun);
-  vec3 view = normalize(uEye - vWorld);
-  if (vFinish == 1) color = base * 1.15;
-  else if (vFinish == 2) {
-    float f = 1.0 - max(dot(n, view), 0.0);
-    color = mix(base * 0.55, uFogColor, 0.15 + f * f * f * 0.6) + uLightColor * (0.25 * sun * f);
-  }
-  float d = length(vWorld - uEye) * uFogDensity;
-  color = mix(color, uFogColor, 1.0 - exp(-d * d));
-  fragColor = vec4(color, uColor.a);
-}
-)";
-
-const char* kDepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
-)";
-
-const char* kDepthFragment = R"(#version 330 core
-void main() {}
-)";
-
-// A grid over the whole screen; the direction at each vertex gives its sky colour, so the
-// pixels only blend (cheap on a software renderer).
-constexpr int kSkyColumns = 12, kSkyRows = 36;
-const char* kSkyVertex = R"(#version 330 core
-uniform mat4 uInvViewProj;
-uniform vec3 uEye;
-uniform vec3 uHorizon;
-uniform vec3 uZenith;
-uniform vec3 uSun;
-out vec3 vColor;
-const int kColumns = 12, kRows = 36;
-void main() {
-  int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
-  int cx = cell % kColumns, cy = cell / kColumns;
-  int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
-  int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
-  vec2 ndc = vec2(float(cx + dx) / float(kColumns), float(cy + dy) / float(kRows)) * 2.0 - 1.0;
-  vec4 far = uInvViewProj * vec4(ndc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uEye);
-  float up = dir.y;
-  vec3 c = mix(uHorizon, uZenith, smoothstep(0.0, 0.45, up));
-  c = mix(c, uHorizon * vec3(0.93, 0.92, 0.88), smoothstep(0.0, -0.08, up));
-  float s = max(dot(dir, -uSun), 0.0);
-  c += vec3(1.0, 0.95, 0.8) * pow(s, 12.0) * 0.2;
-  vColor = c;
-  gl_Position = vec4(ndc, 0.999, 1.0);
-}
-)";
-
-const char* kSkyFragment = R"(#version 330 core
-in vec3 vColor;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor, 1.0); }
-)";
-
-unsigned compile(GLenum kind, const char* source) {
-  unsigned s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[1024];
-    glGetShaderInfoLog(s, sizeof info, nullptr, info);
-    throw std::runtime_error(std::string("scene shader does not compile: ") + info);
-  }
-  return s;
-}
-
-unsigned link(const char* vertex, const char* fragment) {
-  unsigned vs = compile(GL_VERTEX_SHADER, vertex);
-  unsigned fs = compile(GL_FRAGMENT_SHADER, fragment);
-  unsigned p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) throw std::runtime_error("scene shader does not link");
-  return p;
+SurfaceMaterial materialOf(const std::string& name) {
+  if (name == "grass") return SurfaceMaterial::Grass;
+  if (name == "asphalt") return SurfaceMaterial::Asphalt;
+  if (name == "runway") return SurfaceMaterial::Runway;
+  if (name == "concrete") return SurfaceMaterial::Concrete;
+  return SurfaceMaterial::Plain;
 }
 
 // Inverse transpose of the upper 3x3 of m, column-major, for normals.
@@ -331,42 +138,15 @@ const char* kWheelModel = R"({"parts": [
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(World& world, GlTextureCache& textures) : world_(world), textures_(textures) {
-  program_ = link(kVertex, kFragment);
-  depthProgram_ = link(kDepthVertex, kDepthFragment);
-  skyProgram_ = link(kSkyVertex, kSkyFragment);
-  auto at = [this](const char* name) { return glGetUniformLocation(program_, name); };
-  uModel_ = at("uModel");
-  uViewProj_ = at("uViewProj");
-  uNormal_ = at("uNormal");
-  uColor_ = at("uColor");
-  uLightDir_ = at("uLightDir");
-  uLightColor_ = at("uLightColor");
-  uAmbient_ = at("uAmbient");
-  uTextured_ = at("uTextured");
-  uTex_ = at("uTex");
-  uLightViewProj_ = at("uLightViewProj");
-  uShadow_ = at("uShadow");
-  uShadows_ = at("uShadows");
-  uEye_ = at("uEye");
-  uFogColor_ = at("uFogColor");
-  uFogDensity_ = at("uFogDensity");
-  uMaterial_ = at("uMaterial");
-  uScale_ = at("uScale");
-  uHalf_ = at("uHalf");
-  glUseProgram(program_);
-  glUniform1i(at("uGrass"), 2);
-  glUniform1i(at("uGrain"), 3);
-  glUseProgram(0);
+SceneRenderer::SceneRenderer(World& world, GlTextureCache& textures)
+    : world_(world), textures_(textures), shaders_(std::make_unique<SceneShaders>()) {
   grassTex_ = surfaceTexture(true);
   grainTex_ = surfaceTexture(false);
-  dModel_ = glGetUniformLocation(depthProgram_, "uModel");
-  dViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
-  sInvViewProj_ = glGetUniformLocation(skyProgram_, "uInvViewProj");
-  sEye_ = glGetUniformLocation(skyProgram_, "uEye");
-  sHorizon_ = glGetUniformLocation(skyProgram_, "uHorizon");
-  sZenith_ = glGetUniformLocation(skyProgram_, "uZenith");
-  sSun_ = glGetUniformLocation(skyProgram_, "uSun");
+  sInvViewProj_ = shaders_->skyUniform("uInvViewProj");
+  sEye_ = shaders_->skyUniform("uEye");
+  sHorizon_ = shaders_->skyUniform("uHorizon");
+  sZenith_ = shaders_->skyUniform("uZenith");
+  sSun_ = shaders_->skyUniform("uSun");
 
   for (size_t i = 0; i < meshes_.size(); ++i) {
     std::vector<MeshVertex> v = buildPrimitive(static_cast<PrimitiveType>(i));
@@ -387,8 +167,11 @@ SceneRenderer::SceneRenderer(World& world, GlTextureCache& textures) : world_(wo
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Outside the map: the far depth, so lit.
+  const float far[4] = {1, 1, 1, 1};
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+  glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, far);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glGenFramebuffers(1, &shadowFbo_);
@@ -425,9 +208,6 @@ SceneRenderer::~SceneRenderer() {
     glDeleteTextures(1, &mapTex_);
     glDeleteRenderbuffers(1, &mapDepth_);
   }
-  glDeleteProgram(program_);
-  glDeleteProgram(depthProgram_);
-  glDeleteProgram(skyProgram_);
 }
 
 SceneRenderer::Mesh SceneRenderer::upload(const ModelVertex* vertices, int count) {
@@ -501,9 +281,15 @@ void SceneRenderer::addWheel(const WheelCollider& w) {
   Quaternion rotation;
   w.getWorldPose(position, rotation);
   float d = std::max(w.radius, 0.05f) * 2;
-  Item item{nullptr,   &wheel_, Matrix4x4::trs(position, rotation, {d, d, d}),
-            {d, d, d}, kPlain,  (position - eye_).sqrMagnitude(),
-            position,  d};
+  Item item{nullptr,
+            &wheel_,
+            Matrix4x4::trs(position, rotation, {d, d, d}),
+            {d, d, d},
+            SurfaceMaterial::Plain,
+            0,
+            (position - eye_).sqrMagnitude(),
+            position,
+            d};
   opaque_.push_back(item);
 }
 
@@ -527,15 +313,26 @@ void SceneRenderer::gather() {
       Vector3 scale = t.lossyScale();
       Vector3 centre = m.multiplyPoint3x4(mesh->centre);
       float k = std::max(std::fabs(scale.x), std::max(std::fabs(scale.y), std::fabs(scale.z)));
-      Item item{
-          r, mesh, m, scale, materialOf(r->material), (t.position() - eye_).sqrMagnitude(), centre, mesh->radius * k};
+      unsigned texture = r->texture ? textures_.get(r->texture) : textures_.getFile(r->textureName);
+      Item item{r,
+                mesh,
+                m,
+                scale,
+                materialOf(r->material),
+                texture,
+                (t.position() - eye_).sqrMagnitude(),
+                centre,
+                mesh->radius * k};
       if (r->color.a < 1) translucent_.push_back(item);
       else opaque_.push_back(item);
     }
   });
-  // Surfaces (the ground, roads) last among the opaque shapes: what stands on them hides their
-  // pixels before they are shaded.
-  std::partition(opaque_.begin(), opaque_.end(), [](const Item& i) { return i.material == kPlain; });
+  // Surfaces (the ground, roads) after the shapes, and the shapes nearest first: what stands in
+  // front hides pixels before they are shaded. The surfaces keep their order from frame to
+  // frame, so that where two roads overlap the same one stays on top.
+  auto shapesEnd = std::partition(opaque_.begin(), opaque_.end(),
+                                  [](const Item& i) { return i.material == SurfaceMaterial::Plain; });
+  std::sort(opaque_.begin(), shapesEnd, [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::sort(translucent_.begin(), translucent_.end(),
             [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }
@@ -547,14 +344,14 @@ void SceneRenderer::shadowPass(const Matrix4x4& lightViewProj) {
   glDepthFunc(GL_LESS);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
-  glUseProgram(depthProgram_);
-  glUniformMatrix4fv(dViewProj_, 1, GL_FALSE, lightViewProj.m);
+  glUseProgram(shaders_->depth());
+  glUniformMatrix4fv(shaders_->depthViewProj(), 1, GL_FALSE, lightViewProj.m);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
   for (const Item& item : opaque_) {
-    if (item.renderer && (!item.renderer->castShadows || item.material != kPlain)) continue;
+    if (item.renderer && (!item.renderer->castShadows || item.material != SurfaceMaterial::Plain)) continue;
     if (!visible(lightViewProj, item.centre, item.radius)) continue;
-    glUniformMatrix4fv(dModel_, 1, GL_FALSE, item.model.m);
+    glUniformMatrix4fv(shaders_->depthModel(), 1, GL_FALSE, item.model.m);
     glBindVertexArray(item.mesh->vao);
     glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
   }
@@ -562,23 +359,40 @@ void SceneRenderer::shadowPass(const Matrix4x4& lightViewProj) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::drawItem(const Item& item) {
+void SceneRenderer::drawItem(const Frame& f, const Item& item) {
+  ShapeProgram& p = shaders_->shape(item.material, item.texture != 0, f.shadows);
+  if (&p != current_) {
+    glUseProgram(p.id);
+    current_ = &p;
+  }
+  if (p.pass != pass_) {
+    // The uniforms every shape of this pass shares.
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, f.viewProj.m);
+    glUniform3f(p.eye, f.eye.x, f.eye.y, f.eye.z);
+    glUniform3f(p.fogColor, f.fogColor.x, f.fogColor.y, f.fogColor.z);
+    glUniform1f(p.fogK, f.fogDensity * f.fogDensity);
+    glUniform3f(p.lightDir, light_.direction.x, light_.direction.y, light_.direction.z);
+    glUniform3f(p.lightColor, light_.color.x, light_.color.y, light_.color.z);
+    glUniform3f(p.ambient, light_.ambient.x, light_.ambient.y, light_.ambient.z);
+    glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, lightViewProj_.m);
+    p.pass = pass_;
+  }
   float normal[9];
   normalMatrix(item.model, normal);
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, item.model.m);
-  glUniformMatrix3fv(uNormal_, 1, GL_FALSE, normal);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, item.model.m);
+  glUniformMatrix3fv(p.normal, 1, GL_FALSE, normal);
   const MeshRenderer* r = item.renderer;
   Color c = r ? r->color : Color::white();
-  glUniform4f(uColor_, c.r, c.g, c.b, c.a);
-  glUniform1i(uMaterial_, item.material);
-  glUniform3f(uScale_, item.scale.x, item.scale.y, item.scale.z);
-  const Vector3& h = item.mesh->half;
-  glUniform3f(uHalf_, h.x * std::fabs(item.scale.x), h.y * std::fabs(item.scale.y), h.z * std::fabs(item.scale.z));
-  unsigned tex = r ? (r->texture ? textures_.get(r->texture) : textures_.getFile(r->textureName)) : 0;
-  glUniform1i(uTextured_, tex ? 1 : 0);
-  if (tex) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex);
+  glUniform4f(p.color, c.r, c.g, c.b, c.a);
+  if (item.material != SurfaceMaterial::Plain) {
+    glUniform3f(p.scale, item.scale.x, item.scale.y, item.scale.z);
+    const Vector3& h = item.mesh->half;
+    glUniform3f(p.half, h.x * std::fabs(item.scale.x), h.y * std::fabs(item.scale.y), h.z * std::fabs(item.scale.z));
+  }
+  if (item.texture && item.texture != boundPicture_) {
+    glActiveTexture(GL_TEXTURE0 + SceneShaders::kPictureUnit);
+    glBindTexture(GL_TEXTURE_2D, item.texture);
+    boundPicture_ = item.texture;
   }
   glBindVertexArray(item.mesh->vao);
   glDrawArrays(GL_TRIANGLES, 0, item.mesh->count);
@@ -586,41 +400,38 @@ void SceneRenderer::drawItem(const Item& item) {
 }
 
 void SceneRenderer::drawItems(const Frame& f) {
+  ++pass_;
+  current_ = nullptr;
+  boundPicture_ = 0;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0 + SceneShaders::kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE0 + SceneShaders::kGrassUnit);
+  glBindTexture(GL_TEXTURE_2D, grassTex_);
+  glActiveTexture(GL_TEXTURE0 + SceneShaders::kGrainUnit);
+  glBindTexture(GL_TEXTURE_2D, grainTex_);
+  for (const Item& item : opaque_)
+    if (visible(f.viewProj, item.centre, item.radius)) drawItem(f, item);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, f.viewProj.m);
-  glUniform3f(uEye_, f.eye.x, f.eye.y, f.eye.z);
-  glUniform3f(uFogColor_, f.fogColor.x, f.fogColor.y, f.fogColor.z);
-  glUniform1f(uFogDensity_, f.fogDensity);
-  glUniform1i(uShadows_, f.shadows ? 1 : 0);
-  glUniform1i(uTex_, 0);
-  glUniform1i(uShadow_, 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glActiveTexture(GL_TEXTURE2);
-  glBindTexture(GL_TEXTURE_2D, grassTex_);
-  glActiveTexture(GL_TEXTURE3);
-  glBindTexture(GL_TEXTURE_2D, grainTex_);
-  glActiveTexture(GL_TEXTURE0);
-  for (const Item& item : opaque_)
-    if (visible(f.viewProj, item.centre, item.radius)) drawItem(item);
   glDepthMask(GL_FALSE);
   for (const Item& item : translucent_)
-    if (visible(f.viewProj, item.centre, item.radius)) drawItem(item);
+    if (visible(f.viewProj, item.centre, item.radius)) drawItem(f, item);
   glDepthMask(GL_TRUE);
+  glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(0);
   glUseProgram(0);
+  current_ = nullptr;
   glDisable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 horizon, Vector3 zenith, Vector3 sunDir) {
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glUseProgram(skyProgram_);
+  glUseProgram(shaders_->sky());
   Matrix4x4 inv = viewProj.inverse();
   glUniformMatrix4fv(sInvViewProj_, 1, GL_FALSE, inv.m);
   glUniform3f(sEye_, eye.x, eye.y, eye.z);
@@ -628,16 +439,29 @@ void SceneRenderer::drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 hori
   glUniform3f(sZenith_, zenith.x, zenith.y, zenith.z);
   glUniform3f(sSun_, sunDir.x, sunDir.y, sunDir.z);
   glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyVertices);
   glDepthMask(GL_TRUE);
 }
 
-Camera* SceneRenderer::clearScreen(World& world, int width, int height) {
+Camera* SceneRenderer::viewCamera() {
+  Camera* camera = Camera::shown(world_);
+  if (!camera) return lastCamera_.get();
+  if (camera != lastCamera_.get()) lastCamera_ = camera;
+  return camera;
+}
+
+// The camera's background, or a dark blue when there is no camera at all.
+static Color clearTo(const Camera* camera, int width, int height) {
   glViewport(0, 0, width, height);
-  Camera* camera = Camera::shown(world);
   Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return bg;
+}
+
+Camera* SceneRenderer::clearScreen(World& world, int width, int height) {
+  Camera* camera = Camera::shown(world);
+  clearTo(camera, width, height);
   return camera;
 }
 
@@ -657,8 +481,10 @@ bool SceneRenderer::hasContent(World& world) {
 
 void SceneRenderer::render(int width, int height) {
   drawn_ = 0;
-  Camera* camera = clearScreen(world_, width, height);
-  Color bg = camera ? camera->backgroundColor : Color{0.07f, 0.1f, 0.17f, 1};
+  // With no camera on (a story's camera goes off with its story, before the result panel) the
+  // view stays where that camera last looked.
+  Camera* camera = viewCamera();
+  Color bg = clearTo(camera, width, height);
   lit_ = false;
   opaque_.clear();
   translucent_.clear();
@@ -682,7 +508,6 @@ void SceneRenderer::render(int width, int height) {
   lit_ = true;
   // A scene with a sun is an outdoor one: a sky, distance haze and shadows.
   bool outdoor = sun != nullptr;
-  Matrix4x4 lightViewProj;
   if (outdoor && shadowFbo_ && !reduced_) {
     // The shadow map follows the camera; it is drawn again every other frame, or at once when
     // the camera has jumped.
@@ -697,17 +522,12 @@ void SceneRenderer::render(int width, int height) {
       glViewport(0, 0, width, height);
       shadowValid_ = true;
     }
-    lightViewProj = lightViewProj_;
   } else {
     shadowValid_ = false;
   }
   if (outdoor) drawSky(viewProj, eye_, horizon_, zenith, lightDir);
 
-  glUseProgram(program_);
-  glUniformMatrix4fv(uLightViewProj_, 1, GL_FALSE, lightViewProj.m);
-  glUniform3f(uLightDir_, lightDir.x, lightDir.y, lightDir.z);
-  glUniform3f(uLightColor_, lightColor.r * 0.85f, lightColor.g * 0.85f, lightColor.b * 0.85f);
-  glUniform3f(uAmbient_, 0.42f, 0.43f, 0.46f);
+  light_ = {lightDir, {lightColor.r * 0.85f, lightColor.g * 0.85f, lightColor.b * 0.85f}, {0.42f, 0.43f, 0.46f}};
   Frame f{viewProj, eye_, horizon_, outdoor ? 1.4f / std::max(camera->farClipPlane, 100.0f) : 0.0f,
           outdoor && shadowFbo_ != 0 && !reduced_};
   drawItems(f);

@@ -4,16 +4,21 @@
 // (the first directional light) with a hemisphere ambient term and real-time shadows from a
 // shadow map around the camera, and faded into the horizon colour with distance. Vehicles on
 // wheel colliders get a wheel drawn at each collider's pose (turning and steering with it).
-// Without a main camera only the background is cleared. Opaque shapes are drawn first;
+// With no camera on (a story camera switched off with its story, before the result panel) the
+// scene is drawn from the last camera shown while that camera's object still exists; with none
+// at all only the background is cleared. Opaque shapes are drawn first;
 // translucent ones (colour alpha below 1) after them, farthest first and without writing depth.
 //
 // Also draws the scene from straight above into a texture (the minimap).
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/camera.h"
 #include "platform/core/mesh_renderer.h"
+#include "platform/core/object.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 #include "platform/render/model_mesh.h"
@@ -25,6 +30,9 @@ class World;
 class GlTextureCache;
 class GameObject;
 class WheelCollider;
+class SceneShaders;
+struct ShapeProgram;
+enum class SurfaceMaterial;
 
 class SceneRenderer {
  public:
@@ -41,6 +49,9 @@ class SceneRenderer {
   // Whether the loaded scenes have anything for render() beyond the clear: a mesh, a wheel or a
   // sun seen by a camera. Screens of UI alone never need the renderer made.
   static bool hasContent(World& world);
+  // The camera the scene is drawn from: the one shown, else the last one shown while its
+  // object exists; null when there is none.
+  Camera* viewCamera();
   // The scene seen from above, centred on `centre`, `halfExtent` metres to each side, with
   // `up` (a world direction in the ground plane) at the top, into a square texture of `size`
   // pixels; returns its GL name (0 before the first call). Uses the shapes gathered by the last
@@ -66,10 +77,16 @@ class SceneRenderer {
     const Mesh* mesh;
     Matrix4x4 model;
     Vector3 scale;  // the object's world scale, for surface markings in metres
-    int material;
-    float distance;  // from the camera, squared
-    Vector3 centre;  // of a sphere around it, in the world
+    SurfaceMaterial material;
+    unsigned texture;  // its picture's GL name, 0 for none
+    float distance;    // from the camera, squared
+    Vector3 centre;    // of a sphere around it, in the world
     float radius;
+  };
+  struct Lighting {
+    Vector3 direction;  // the sun shines along it
+    Vector3 color;
+    Vector3 ambient;
   };
   struct Frame {
     Matrix4x4 viewProj;
@@ -85,16 +102,16 @@ class SceneRenderer {
   Mesh upload(const ModelVertex* vertices, int count);
   void shadowPass(const Matrix4x4& lightViewProj);
   void drawItems(const Frame& frame);
-  void drawItem(const Item& item);
+  void drawItem(const Frame& frame, const Item& item);
   void drawSky(const Matrix4x4& viewProj, Vector3 eye, Vector3 horizon, Vector3 zenith, Vector3 sunDir);
 
   World& world_;
   GlTextureCache& textures_;
-  unsigned program_ = 0, depthProgram_ = 0, skyProgram_ = 0;
-  int uModel_ = -1, uViewProj_ = -1, uNormal_ = -1, uColor_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1,
-      uTextured_ = -1, uTex_ = -1, uLightViewProj_ = -1, uShadow_ = -1, uShadows_ = -1, uEye_ = -1, uFogColor_ = -1,
-      uFogDensity_ = -1, uMaterial_ = -1, uScale_ = -1, uHalf_ = -1;
-  int dModel_ = -1, dViewProj_ = -1;
+  std::unique_ptr<SceneShaders> shaders_;
+  ShapeProgram* current_ = nullptr;  // in use in the pass being drawn
+  long pass_ = 0;                    // counts the passes drawn with the shape programs
+  unsigned boundPicture_ = 0;
+  Lighting light_{};
   int sInvViewProj_ = -1, sEye_ = -1, sHorizon_ = -1, sZenith_ = -1, sSun_ = -1;
   std::array<Mesh, 6> meshes_{};
   std::unordered_map<std::string, Mesh> models_;  // by name; a model that failed has count 0
@@ -108,6 +125,7 @@ class SceneRenderer {
   std::vector<Item> opaque_;  // kept between frames: their capacity is reused
   std::vector<Item> translucent_;
   Vector3 eye_;
+  Ref<Camera> lastCamera_;  // the camera last shown, kept to draw from when none is on
   Vector3 horizon_{0.75f, 0.85f, 0.95f};
   bool lit_ = false;
   Matrix4x4 lightViewProj_;  // of the shadow map as last drawn

@@ -337,8 +337,36 @@ void UiRenderer::drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32
       return;
     }
   }
+  if (tex && image.type == ImageType::Sliced && !image.sprite->border().empty()) {
+    drawSliced(list, tex, *image.sprite, r, color);
+    return;
+  }
   if (tex) list.AddImage(textureId(tex), {r.x, r.y}, {r.z, r.w}, uv0, uv1, color);
   else list.AddRectFilled({r.x, r.y}, {r.z, r.w}, color);
+}
+
+void UiRenderer::drawSliced(ImDrawList& list, unsigned texture, const Sprite& sprite, ImVec4 r, ImU32 color) {
+  const SpriteBorder b = sprite.border();
+  const SpriteRect sr = sprite.rect();
+  const float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
+  // Border pixels on the screen: a sprite pixel is a canvas unit at 100 pixels per unit, scaled
+  // with the canvas; borders wider than the rect shrink together so that they meet.
+  float k = screen_.scale * 100.0f / sprite.pixelsPerUnit();
+  const float w = r.z - r.x, h = r.w - r.y;
+  if ((b.left + b.right) * k > w && b.left + b.right > 0) k = w / (b.left + b.right);
+  if ((b.top + b.bottom) * k > h && b.top + b.bottom > 0) k = std::min(k, h / (b.top + b.bottom));
+  // Columns and rows on the screen (y down) and in the texture (v down from the top row).
+  const float xs[4] = {r.x, r.x + b.left * k, r.z - b.right * k, r.z};
+  const float ys[4] = {r.y, r.y + b.top * k, r.w - b.bottom * k, r.w};
+  const float us[4] = {sr.x / tw, (sr.x + b.left) / tw, (sr.x + sr.width - b.right) / tw, (sr.x + sr.width) / tw};
+  const float vs[4] = {sr.y / th, (sr.y + b.top) / th, (sr.y + sr.height - b.bottom) / th, (sr.y + sr.height) / th};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+      list.AddImage(textureId(texture), {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
+                    {us[col + 1], vs[row + 1]}, color);
+    }
+  }
 }
 
 void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold, bool centred) {

@@ -22,6 +22,7 @@ class Canvas;
 class Dropdown;
 class GlTextureCache;
 class Image;
+class Sprite;
 class Text;
 class MinimapController;
 
@@ -59,6 +60,8 @@ class UiRenderer {
   ImVec4 toScreen(const Rect& canvasRect) const;  // x0, y0, x1, y1
   void drawTree(ImDrawList& list, GameObject& g, float alpha);
   void drawImage(ImDrawList& list, const Image& image, ImVec4 r, ImU32 color);
+  // A sprite with a border drawn in nine parts: corners kept, edges and centre stretched.
+  void drawSliced(ImDrawList& list, unsigned texture, const Sprite& sprite, ImVec4 r, ImU32 color);
   void drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold = false, bool centred = false);
   // The game's look for an element without a picture (a button, a panel, a lock mark, a
   // stick); false when the element keeps its plain look.

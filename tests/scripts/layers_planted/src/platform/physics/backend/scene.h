@@ -1,2 +1,3 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
+class btRigidBody;
