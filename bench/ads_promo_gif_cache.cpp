@@ -4,6 +4,7 @@
 // that time put on its picture element), which must allocate nothing.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,19 @@ struct Fixture {
   }
 };
 
+// CPU time of the whole process, every thread's: the read-back decodes on several threads, whose
+// work the benchmark's own CPU column (the calling thread's) leaves out.
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+void reportAllThreadsCpu(benchmark::State& state, double startMs) {
+  state.counters["cpu_ms_all_threads"] =
+      benchmark::Counter((processCpuMs() - startMs) / static_cast<double>(state.iterations()));
+}
+
 Fixture& fixture() {
   static Fixture f;
   return f;
@@ -74,11 +88,13 @@ void BM_ReadCachedGif30Frames(benchmark::State& state) {
     state.SkipWithError("ImageMagick's convert is needed to make the GIF");
     return;
   }
+  const double cpu = processCpuMs();
   for (auto _ : state) {
     auto gif = MxtAdSdk::GifCache::read(f.dir.string(), kPackage);
     if (!gif) state.SkipWithError(gif.error().c_str());
     benchmark::DoNotOptimize(gif);
   }
+  reportAllThreadsCpu(state, cpu);
 }
 BENCHMARK(BM_ReadCachedGif30Frames)->Unit(benchmark::kMillisecond);
 
@@ -88,10 +104,12 @@ void BM_DecodeOriginalGif30Frames(benchmark::State& state) {
     state.SkipWithError("ImageMagick's convert is needed to make the GIF");
     return;
   }
+  const double cpu = processCpuMs();
   for (auto _ : state) {
     auto gif = platform::GifDecoder::decode(f.gif);
     benchmark::DoNotOptimize(gif);
   }
+  reportAllThreadsCpu(state, cpu);
 }
 BENCHMARK(BM_DecodeOriginalGif30Frames)->Unit(benchmark::kMillisecond);
 

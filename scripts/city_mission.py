@@ -64,7 +64,10 @@ def city1_mission():
                 for i, p in ((4, [-10, 0, 62]), (5, [10, 0, 62]))]
     story = obj("Story", children=[
         obj("EnemyStory", active=False), obj("AttackStory", active=False), obj("Driverdown", active=False),
-        obj("CutCamera", [10, 6, 30], [{"type": "tempo", "target": M + "ArmyTruck"}]),
+        # The cut-scene's camera: below the main camera's depth, so it shows once the ambush hides that.
+        obj("CutCamera", [10, 6, 30], [{"type": "Camera", "fieldOfView": 60, "farClipPlane": 1000, "depth": -1,
+                                        "backgroundColor": [0.53, 0.72, 0.9, 1]},
+                                       {"type": "tempo", "target": M + "ArmyTruck"}]),
         obj("SoldierFigure"), obj("SolCam"), obj("DummySoldier", [2, 0, 40]), obj("PlayerSol"),
         obj("BottomPlank", active=False),
         obj("AttackSound", components=[{"type": "AudioSource", "enabled": False, "playOnAwake": False}]),
@@ -76,7 +79,7 @@ def city1_mission():
         # player's soldier then crouches, the other to the guard post by the road.
         obj("SoldierDummies", children=[obj("Dummy%d" % i, [4, 0.1, 36 + i]) for i in range(4)] + [
             obj("Dummy4", [3, 0.1, 38], [KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0]),
-                                         {"type": "WaypointPathFollower", "enabled": False, "speed": 3,
+                                         {"type": "WaypointPathFollower", "enabled": False, "speed": 1.5,
                                           "waypoints": [M + "Cover"]}], tag="Player1"),
             obj("Dummy5", [5, 0.1, 38], [KINEMATIC, solid([0.6, 1.8, 0.6], [0, 0.9, 0]),
                                          {"type": "WaypointPathFollower", "enabled": False, "speed": 3,
@@ -107,7 +110,9 @@ def city1_mission():
                                                    {"type": "BoxCollider", "center": [0, 1.5, 0], "size": [3, 3, 8]}])
     # The soldier on foot after the cut-scene: the enemies' hits take his health; at none he falls,
     # with an explosion, and the mission fails.
-    soldier = on_foot("Soldier", [2, 1.0, 44], active=False, extra=[
+    soldier = on_foot("Soldier", [2, 1.0, 44], active=False, eyes=[
+        {"type": "Camera", "fieldOfView": 60, "farClipPlane": 1000, "depth": 1,
+         "backgroundColor": [0.53, 0.72, 0.9, 1]}], extra=[
         {"type": "AudioSource", "playOnAwake": False},
         {"type": "PlayerHealth", "maxHealth": 100, "healthProgress": "Canvas/OnFoot/Health/Fill",
          "deathSound": "level_fail", "particles": "explosion"}])
@@ -172,7 +177,7 @@ GUNFIRE_DAMAGE = 5
 
 def health_bar():
     return obj("Health", components=[
-        {"type": "RectTransform", "anchoredPosition": [0, 300], "sizeDelta": [300, 24]},
+        {"type": "RectTransform", "anchoredPosition": [0, 250], "sizeDelta": [300, 24]},
         {"type": "Image", "color": [0, 0, 0, 0.6], "raycastTarget": False}],
         children=[obj("Fill", components=[
             {"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [300, 24]},
@@ -218,7 +223,8 @@ def city1_scenario():
             # The warning has gone after its 18 s; the two soldiers off the truck took cover and the post.
             {"expect_active": "Canvas/City/UnderAttack", "value": False},
             {"expect_active": "Canvas/DamageOverlay", "value": False},
-            {"expect_active": M + "Story/CoverSoldier"},
+            {"until": {"expect_active": M + "Story/CoverSoldier"}, "within": 2},
+            {"expect_active": M + "Story/CutCamera", "value": False},
             {"expect_active": M + "Cover", "value": False},
             {"expect_active": M + "Story/Sentry1"},
             {"expect_active": M + "Story/Sentry0", "value": False},
@@ -494,9 +500,10 @@ def city2_mission():
 
 
 def lift_panel(lift_path):
-    """The floor buttons in two rows between the pedals: floors 1-6, then 7-10 and the ground."""
+    """The floor buttons in two rows between the pedals, above the bottom banner: floors 1-6, then
+    7-10 and the ground."""
     return obj("LiftButtons", components=[FULL], children=[
-        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -250 + 100 * (k % 6), -200 - 60 * (k // 6),
+        small_button("Floor%d" % (k + 1) if k < 10 else "Ground", -250 + 100 * (k % 6), -170 - 60 * (k // 6),
                      str(k + 1) if k < 10 else "G", lift_path, "check", STOP_NAMES[k]) for k in range(11)])
 
 
@@ -623,14 +630,14 @@ def city3_mission():
                                controller, gate, station])
 
 
-def on_foot(name, position, active=True, extra=None):
+def on_foot(name, position, active=True, extra=None, eyes=None):
     """The player on foot (the first-person package's walker, tagged "Player"): its death fails
-    the mission."""
+    the mission. `eyes`: components of its eyes (a camera of its own)."""
     return obj(name, position, [
         {"type": "CapsuleCollider", "radius": 0.35, "height": 1.8}, {"type": "Rigidbody", "mass": 70},
         {"type": "FirstPersonPlayer", "walkSpeed": 4,
          "onDeath": [{"target": "Main Camera", "component": "GameDialogs", "method": "Dia_Failed"}]}] + (extra or []),
-        [obj("Eyes", [0, 0.7, 0])], tag="Player", active=active)
+        [obj("Eyes", [0, 0.7, 0], eyes)], tag="Player", active=active)
 
 
 def enter_truck_button():

@@ -37,8 +37,9 @@ SAME_AS = {"mission_one_1": "levels_one_1", "mission_one_2": "levels_two_6"}
 # camera has come round behind what the player drives.
 AFTER_LOAD = 2.5
 FOLLOW = (11, 4.5)  # the chase camera's distance and height for the picture (metres)
-# Picture size: twice the inner picture area of the widest button, 5:2.
-SIZE = (560, 224)
+# Picture sizes: twice the picture area of a mission button (300 x 120) and of a level button
+# (200 x 120), the caption band below it left out.
+SIZES = {"mission": (576, 148), "levels": (376, 148)}
 
 
 def scene_file(scene):
@@ -96,7 +97,7 @@ def picture(binary, scene, button, name, env, work):
     r = run(binary, ["--screenshot", shot, "--at", m.group(1), "--scenario", path], env)
     if r.returncode != 0 or not os.path.exists(shot):
         raise SystemExit("%s on %s: no screenshot:\n%s" % (button, scene, r.stderr))
-    w, h = SIZE
+    w, h = SIZES[name.split("_")[0]]
     out = os.path.join(OUT, name + ".jpg")
     # The middle of the view, a little above its centre where the camera looks down on the
     # vehicle, below it in an opening shot over the level (most of whose view is sky).

@@ -195,12 +195,13 @@ def button(name, x, y, label, method, active=True):
 
 
 def ui(level):
-    floor_buttons = [button("Floor%d" % (f + 2), -300 + 150 * f, -300, "FLOOR %d" % (f + 2), FLOOR_OPERATION[f],
+    # Above the bottom banner (100 px of the 720) that the gameplay scenes ask for.
+    floor_buttons = [button("Floor%d" % (f + 2), -300 + 150 * f, -220, "FLOOR %d" % (f + 2), FLOOR_OPERATION[f],
                             active=False) for f in range(5)]
     panel = {"name": "Transport",
              "components": [{"type": "RectTransform", "anchoredPosition": [0, 0], "sizeDelta": [0, 0],
                              "anchorMin": [0, 0], "anchorMax": [1, 1]}],
-             "children": [button("AnimButton", 0, -200, "UNFOLD", "startanimbt")] + floor_buttons +
+             "children": [button("AnimButton", 520, 40, "UNFOLD", "startanimbt")] + floor_buttons +
                          [button("CamButton", -520, 200, "VIEW", "camset", active=False)]}
     bar = {"name": "ParkBar", "active": False,
            "components": [{"type": "RectTransform", "anchoredPosition": [0, 250], "sizeDelta": [400, 30]},

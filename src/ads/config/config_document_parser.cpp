@@ -244,11 +244,10 @@ bool isPackageId(std::string_view v) {
 void checkPopupPackageIds(Element& e) {
   for (const auto& [name, value] : e.startingWith("NativeURL")) {
     if (isPackageId(value)) continue;
-    e.warn(
-        ConfigIssue::Kind::NotAPackageId, name.data(),
-        "\"" + std::string(name) +
-            "\" is not a package id (expected a bare id such as com.maker.game; the store link is built from it): \"" +
-            std::string(value) + "\"");
+    std::string what = "\"";
+    what.append(name).append("\" is not a package id (expected a bare id such as com.maker.game; the store link is ");
+    what.append("built from it): \"").append(value).append("\"");
+    e.warn(ConfigIssue::Kind::NotAPackageId, name.data(), what);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/packages/chase_camera.h"
 #include "platform/packages/flight_view_switcher.h"
+#include "platform/services/services.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gui.h"
 #include "platform/ui/pointer_handler.h"
@@ -169,6 +170,13 @@ void UiTrace::describe() {
     }
   }
   current_ += ']';
+  // A full-screen test ad covers the game and takes every touch until its close button is
+  // pressed (the front end draws that button in the top right corner).
+  if (auto* services = world().findSystem<platform::Services>())
+    if (const auto* ad = services->testAds().top()) {
+      current_ += ", \"ad\": ";
+      appendText(ad->caption);
+    }
   appendVehicle();
 }
 

@@ -16,7 +16,14 @@ constexpr float kClickSeconds = 0.03f;
 }  // namespace
 
 SoundOutput::SoundOutput(Log&, bool openDevice) {
-  if (openDevice) opener_ = std::thread([this] { this->openDevice(); });
+  if (!openDevice) return;
+  opener_ = SDL_CreateThread(&SoundOutput::runOpener, "audio open", this);
+  if (!opener_) this->openDevice();  // no thread to be had: open it here
+}
+
+int SoundOutput::runOpener(void* self) {
+  static_cast<SoundOutput*>(self)->openDevice();
+  return 0;
 }
 
 void SoundOutput::openDevice() {
@@ -52,7 +59,7 @@ std::string SoundOutput::takeNote() {
 }
 
 SoundOutput::~SoundOutput() {
-  if (opener_.joinable()) opener_.join();
+  if (opener_) SDL_WaitThread(opener_, nullptr);
   if (const uint32_t device = device_.load()) {
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

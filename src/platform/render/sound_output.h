@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace platform {
 
@@ -39,12 +40,14 @@ class SoundOutput {
 
  private:
   static void callback(void* self, uint8_t* stream, int bytes);
+  static int runOpener(void* self);
   void openDevice();
 
   std::atomic<uint32_t> device_{0};
   std::mutex noteMutex_;
   std::string note_;
-  std::thread opener_;
+  // An SDL thread: SDL frees what it keeps per thread (its error text) when one of its own ends.
+  SDL_Thread* opener_ = nullptr;
   int rate_ = 44100;
   std::atomic<int> clicks_{0};
   std::atomic<float> pitch_[2] = {1.0f, 1.0f};

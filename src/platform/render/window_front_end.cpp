@@ -193,7 +193,7 @@ const char* WindowFrontEnd::glRenderer() const {
 }
 
 void WindowFrontEnd::noteShownCamera() {
-  if (scene_) scene_->viewCamera();
+  if (scene_ || SceneRenderer::hasContent(world_)) sceneRenderer().viewCamera();
 }
 
 int WindowFrontEnd::meshesDrawn() const { return scene_ ? scene_->drawnLastFrame() : 0; }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -115,14 +116,22 @@ bool readChunks(std::span<const uint8_t> bytes, Picture& p) {
   return false;  // no IEND
 }
 
-// One call of inflate over the whole stream into exactly `out.size()` bytes.
-bool inflateAll(const std::vector<uint8_t>& compressed, std::vector<uint8_t>& out) {
+// One call of inflate over the whole stream into exactly `size` bytes. The stream's own Adler-32
+// of the pixels is not computed again (libpng offers the same skip): every chunk's CRC has already
+// vouched for the compressed bytes.
+bool inflateAll(const std::vector<uint8_t>& compressed, uint8_t* out, size_t size) {
+  // The zlib header: deflate with a window of at most 32 KB, its check bits, no preset dictionary.
+  if (compressed.size() < 2) return false;
+  const unsigned method = compressed[0], flags = compressed[1];
+  if ((method & 0x0f) != 8 || (method >> 4) > 7 || (method << 8 | flags) % 31 != 0 || (flags & 0x20) != 0) {
+    return false;
+  }
   z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
-  z.next_in = const_cast<Bytef*>(compressed.data());
-  z.avail_in = static_cast<uInt>(compressed.size());
-  z.next_out = out.data();
-  z.avail_out = static_cast<uInt>(out.size());
+  if (inflateInit2(&z, -15) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(compressed.data() + 2);
+  z.avail_in = static_cast<uInt>(compressed.size() - 2);
+  z.next_out = out;
+  z.avail_out = static_cast<uInt>(size);
   const int status = inflate(&z, Z_FINISH);
   const bool whole = status == Z_STREAM_END && z.avail_out == 0;
   inflateEnd(&z);
@@ -197,8 +206,9 @@ std::optional<RgbaImage> readPngDirect(std::span<const uint8_t> bytes) {
   const size_t channels = p.colourType == kPalette ? 1 : p.colourType == kRgb ? 3 : 4;
   const size_t bpp = p.colourType == kPalette ? 1 : channels;  // bytes a filter looks back
   const size_t rowBytes = (size_t(p.width) * channels * p.bitDepth + 7) / 8;
-  std::vector<uint8_t> filtered((rowBytes + 1) * p.height);
-  if (!inflateAll(p.compressed, filtered)) return std::nullopt;
+  const size_t filteredSize = (rowBytes + 1) * p.height;
+  std::unique_ptr<uint8_t[]> filtered(new uint8_t[filteredSize]);  // every byte is inflated into
+  if (!inflateAll(p.compressed, filtered.get(), filteredSize)) return std::nullopt;
 
   RgbaImage out;
   out.width = static_cast<int>(p.width);
@@ -207,7 +217,7 @@ std::optional<RgbaImage> readPngDirect(std::span<const uint8_t> bytes) {
   const std::vector<uint8_t> zeros(rowBytes, 0);
   const uint8_t* prior = zeros.data();
   for (uint32_t y = 0; y < p.height; ++y) {
-    uint8_t* line = filtered.data() + size_t(y) * (rowBytes + 1);
+    uint8_t* line = filtered.get() + size_t(y) * (rowBytes + 1);
     uint8_t* row = line + 1;
     if (!unfilterRow(line[0], row, prior, rowBytes, bpp)) return std::nullopt;
     if (!expandRow(p, row, out.pixels.data() + size_t(y) * size_t(p.width) * 4)) return std::nullopt;

@@ -208,6 +208,8 @@ void UiRenderer::drawTree(ImDrawList& list, GameObject& g, float alpha) {
           continue;
         }
         drawImage(list, *image, r, tinted(image->color, alpha, dimmed));
+        // A sliced panel sprite (the framed dialogs) is a panel: its texts read as on one.
+        if (image->sprite && image->type == ImageType::Sliced && !g.getComponent<Selectable>()) ++darkDepth_;
       } else if (auto* raw = dynamic_cast<RawImage*>(comp)) {
         if (auto* map = g.getComponent<MinimapController>(); map && minimap_) {
           minimap_(list, *map, r);
@@ -360,13 +362,17 @@ void UiRenderer::drawSliced(ImDrawList& list, unsigned texture, const Sprite& sp
   const float ys[4] = {r.y, r.y + b.top * k, r.w - b.bottom * k, r.w};
   const float us[4] = {sr.x / tw, (sr.x + b.left) / tw, (sr.x + sr.width - b.right) / tw, (sr.x + sr.width) / tw};
   const float vs[4] = {sr.y / th, (sr.y + b.top) / th, (sr.y + sr.height - b.bottom) / th, (sr.y + sr.height) / th};
+  // One texture change for the nine parts (each AddImage would switch to the texture and back).
+  list.PushTextureID(textureId(texture));
+  list.PrimReserve(9 * 6, 9 * 4);
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-      list.AddImage(textureId(texture), {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
-                    {us[col + 1], vs[row + 1]}, color);
+      // A part squeezed to nothing still takes its reserved place.
+      list.PrimRectUV({xs[col], ys[row]}, {std::max(xs[col], xs[col + 1]), std::max(ys[row], ys[row + 1])},
+                      {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, color);
     }
   }
+  list.PopTextureID();
 }
 
 void UiRenderer::drawText(ImDrawList& list, const Text& text, ImVec4 r, ImU32 color, bool bold, bool centred) {
