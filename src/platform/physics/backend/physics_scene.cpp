@@ -170,7 +170,7 @@ PhysicsScene::~PhysicsScene() {
     if (h->inWorld) {
       if (h->kind == CollisionHolder::kBody) bt_->world.removeRigidBody(static_cast<btRigidBody*>(h->object.get()));
       else bt_->world.removeCollisionObject(h->object.get());
-      h->inWorld = false;
+      h->setInWorld(false);
     }
   for (auto& h : holders_)
     if (h->compound)
@@ -297,7 +297,7 @@ static void addToWorld(BulletWorld& bt, CollisionHolder& h) {
     bt.world.addCollisionObject(h.object.get());
     if (h.kind == CollisionHolder::kStatic) h.object->setActivationState(ISLAND_SLEEPING);
   }
-  h.inWorld = true;
+  h.setInWorld(true);
   bt.world.updateSingleAabb(h.object.get());
 }
 
@@ -305,7 +305,7 @@ static void removeFromWorld(BulletWorld& bt, CollisionHolder& h) {
   if (!h.inWorld) return;
   if (h.kind == CollisionHolder::kBody) bt.world.removeRigidBody(static_cast<btRigidBody*>(h.object.get()));
   else bt.world.removeCollisionObject(h.object.get());
-  h.inWorld = false;
+  h.setInWorld(false);
 }
 
 void PhysicsScene::deleteHolder(CollisionHolder* h) {
