@@ -31,7 +31,7 @@ void Component::fixedUpdate() { world().unlist(*this, World::kFixedUpdateList, k
 void Component::onGUI() { world().unlist(*this, World::kGuiList, kGui); }
 void Component::unlistContact(ContactCallback c) {
   callbacks_ &= static_cast<uint16_t>(~(1u << (kFirstContactBit + static_cast<int>(c))));
-  if (owner_) owner_->world().hierarchyChanged();
+  if (owner_) owner_->world().contactCallbacksChanged();
 }
 void Component::onTriggerEnter(Collider&) { unlistContact(ContactCallback::TriggerEnter); }
 void Component::onTriggerStay(Collider&) { unlistContact(ContactCallback::TriggerStay); }

@@ -116,6 +116,9 @@ class World {
   // Rises whenever objects are re-parented or components are added, enabled, disabled or
   // destroyed: what is derived from the hierarchy (a collider's rigid body) is cached against it.
   uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // Rises whenever a component turns out not to handle a contact callback it was thought to
+  // (what reaches the contact callbacks of an object is cached against both versions).
+  uint64_t contactCallbacksVersion() const { return contactCallbacksVersion_; }
 
   // Runs an operation by name with JSON arguments; false when the type has no such operation.
   bool callOperation(Component& target, std::string_view operation);
@@ -130,6 +133,7 @@ class World {
 
   void addSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
   void hierarchyChanged() { ++hierarchyVersion_; }
+  void contactCallbacksChanged() { ++contactCallbacksVersion_; }
   void unlist(Component& c, ListId list, uint8_t bit);
   void addInvoke(Component& c, std::string_view operation, double delay, double rate);
   void cancelInvokes(const Component& c, std::string_view operation);  // empty: all
@@ -176,6 +180,7 @@ class World {
   bool quitRequested_ = false;
   bool inFrame_ = false;
   uint64_t hierarchyVersion_ = 0;
+  uint64_t contactCallbacksVersion_ = 0;
 };
 
 }  // namespace platform

@@ -21,12 +21,20 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const { return attachedRigidbodyAt(world().hierarchyVersion()); }
 
-uint8_t Collider::contactListeners() const { return contactListenersAt(world().hierarchyVersion()); }
+uint8_t Collider::contactListeners() const {
+  const World& w = world();
+  return contactListenersAt(w.hierarchyVersion(), w.contactCallbacksVersion());
+}
 
-void Collider::refreshFound() const {
+void Collider::refreshFound(uint64_t hierarchy) const {
   foundBody_ = nullptr;
   for (const GameObject* g = &gameObject(); g && !foundBody_; g = g->parent())
     if (auto* r = g->getComponent<Rigidbody>(); r && r->enabled()) foundBody_ = r;
+  foundAt_ = hierarchy;
+  refreshListeners(world().contactCallbacksVersion());
+}
+
+void Collider::refreshListeners(uint64_t callbacks) const {
   uint8_t listeners = 0;
   auto collect = [&listeners](const GameObject& g) {
     for (auto& c : g.components()) {
@@ -38,7 +46,7 @@ void Collider::refreshFound() const {
   collect(gameObject());
   if (foundBody_ && &foundBody_->gameObject() != &gameObject()) collect(foundBody_->gameObject());
   foundListeners_ = listeners;
-  foundAt_ = world().hierarchyVersion();
+  listenersAt_ = callbacks;
 }
 
 bool Collider::shapeMatches(const ColliderShape& applied, Vector3) const { return sameShape(shape(), applied); }

@@ -69,21 +69,25 @@ class Collider : public Component {
   // Bit i: a component that contact callbacks reach (on the object, or on the body's object)
   // may handle ContactCallback i.
   uint8_t contactListeners() const;
-  // The same two as of a hierarchy version the caller already holds (the physics step reads it
-  // once for all colliders).
-  Rigidbody* attachedRigidbodyAt(uint64_t version) const {
-    if (foundAt_ != version) refreshFound();
+  // The same two as of the world's versions, which the caller already holds (the physics step
+  // reads them once for all colliders).
+  Rigidbody* attachedRigidbodyAt(uint64_t hierarchy) const {
+    if (foundAt_ != hierarchy) refreshFound(hierarchy);
     return foundBody_;
   }
-  uint8_t contactListenersAt(uint64_t version) const {
-    if (foundAt_ != version) refreshFound();
+  uint8_t contactListenersAt(uint64_t hierarchy, uint64_t callbacks) const {
+    if (foundAt_ != hierarchy) refreshFound(hierarchy);
+    if (listenersAt_ != callbacks) refreshListeners(callbacks);
     return foundListeners_;
   }
-  void refreshFound() const;
-  // attachedRigidbody() and contactListeners() as of the world's hierarchy version `foundAt_`.
+  void refreshFound(uint64_t hierarchy) const;  // the body, and the listeners with it
+  void refreshListeners(uint64_t callbacks) const;
+  // attachedRigidbody() as of the world's hierarchy version `foundAt_`, contactListeners() as of
+  // that and the contact callbacks version `listenersAt_`.
   mutable Rigidbody* foundBody_ = nullptr;
   mutable uint8_t foundListeners_ = 0;
   mutable uint64_t foundAt_ = ~uint64_t{0};
+  mutable uint64_t listenersAt_ = ~uint64_t{0};
 };
 
 }  // namespace platform

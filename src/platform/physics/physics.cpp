@@ -212,7 +212,7 @@ void Physics::syncBody(Rigidbody& r) {
   PhysicsBody& b = r.body_ ? *r.body_ : r.ensureBody();
   bool wasDisabled = !b.inWorld();
   if (wasDisabled) scene_.setBodyEnabled(b, true);
-  r.applyFields();
+  if (r.fieldsChanged()) r.applyFields();
   PhysicsPose now = worldPose(r.gameObject().transform());
   // Back in the world, the body is where its object is now, however far that moved meanwhile.
   if (wasDisabled) {
@@ -232,8 +232,9 @@ void Physics::syncCollider(Collider& c) {
   }
   GameObject& g = c.gameObject();
   Transform& t = g.transform();
-  const uint64_t version = g.world().hierarchyVersion();
-  if (c.handle_) c.handle_->setUserBits(c.contactListenersAt(version));
+  const World& w = g.world();
+  const uint64_t version = w.hierarchyVersion(), callbacks = w.contactCallbacksVersion();
+  if (c.handle_) c.handle_->setUserBits(c.contactListenersAt(version, callbacks));
   const Vector3 scale = lossyScale(t);
   const Vector3 centre = Vector3::scale(scale, c.shapeCenter());
   Rigidbody* rb = c.attachedRigidbodyAt(version);
@@ -260,7 +261,7 @@ void Physics::syncCollider(Collider& c) {
       c.appliedShape_ = c.shape();
       c.handle_ = &scene_.createCollider(c.appliedShape_, pose, layer, c.isTrigger);
       c.handle_->setUser(&c);
-      c.handle_->setUserBits(c.contactListenersAt(version));
+      c.handle_->setUserBits(c.contactListenersAt(version, callbacks));
       c.appliedTrigger_ = c.isTrigger;
       c.appliedLayer_ = layer;
       c.appliedBody_ = rb;
@@ -432,6 +433,7 @@ void Physics::dispatch() {
     const unsigned bit = 1u << static_cast<int>(which);
     // Each collider's listeners as of the sync ride on its physics collider: while the hierarchy
     // is as it was then, an event nobody handles is passed over without reaching the components.
+    // (A component found since not to handle a callback only makes them say too much.)
     if (world().hierarchyVersion() == listenersVersion_ && !((e.a->userBits() | e.b->userBits()) & bit)) continue;
     auto usable = [](Collider* c) { return c && live(*c) && c->handle_ && c->handle_->enabled(); };
     Collider* a = colliderOf(e.a);

@@ -52,6 +52,7 @@ void Rigidbody::applyFields() {
     appliedInertia_ = inertiaTensor;
     inertiaAuto_ = false;
   }
+  appliedFields_ = {mass, drag, angularDrag, maxAngularVelocity, useGravity, isKinematic, centerOfMass, inertiaTensor};
 }
 
 Vector3 Rigidbody::velocity() const { return body_ ? body_->velocity() : Vector3{}; }

@@ -4,6 +4,7 @@
 // (a kinematic body sweeps there, a dynamic one is teleported), and after each step the body's
 // pose is written back to the transform.
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/component.h"
@@ -70,6 +71,15 @@ class Rigidbody : public Component {
   Physics* physics_ = nullptr;
   PhysicsBody& ensureBody();
   void applyFields();
+  // Whether a field changed since applyFields() last ran (the automatic values, NaN, compare by
+  // their bits): until then there is nothing to apply.
+  bool fieldsChanged() const {
+    const Fields& a = appliedFields_;
+    return a.mass != mass || a.drag != drag || a.angularDrag != angularDrag || a.useGravity != useGravity ||
+           a.isKinematic != isKinematic || a.maxAngularVelocity != maxAngularVelocity ||
+           std::memcmp(&a.centerOfMass, &centerOfMass, sizeof(Vector3)) != 0 ||
+           std::memcmp(&a.inertiaTensor, &inertiaTensor, sizeof(Vector3)) != 0;
+  }
 
   PhysicsBody* body_ = nullptr;
   PhysicsPose written_{};  // the transform's pose after the last write-back or sync
@@ -78,6 +88,13 @@ class Rigidbody : public Component {
   uint32_t writtenEdits_ = 0;
   bool comAuto_ = true, inertiaAuto_ = true;
   Vector3 appliedCom_{}, appliedInertia_{};
+  struct Fields {
+    float mass = std::numeric_limits<float>::quiet_NaN();  // nothing applied yet
+    float drag = 0, angularDrag = 0, maxAngularVelocity = 0;
+    bool useGravity = false, isKinematic = false;
+    Vector3 centerOfMass{}, inertiaTensor{};
+  };
+  Fields appliedFields_;  // the fields as applyFields() last saw them
 };
 
 }  // namespace platform

@@ -244,6 +244,16 @@ TEST(PhysicsComponents, WheelCollidersOnChildObjectsCarryAndDriveTheCar) {
   world.runFrames(100);
   EXPECT_GT(rb.velocity().z, 3);
   EXPECT_GT(wheels[0]->rpm(), 60);
+  // While the car turns, each wheel sits exactly where its object sits on the car, step after step.
+  for (auto* w : wheels)
+    if (w->transform().localPosition().z > 0) w->steerAngle = 20;
+  world.runFrames(50);
+  EXPECT_GT(Quaternion::angle(car.transform().rotation(), Quaternion{}), 5);
+  for (auto* w : wheels) {
+    ASSERT_NE(w->wheel(), nullptr);
+    EXPECT_EQ(w->wheel()->settings().center, w->transform().localPosition());
+    w->steerAngle = 0;
+  }
   for (auto* w : wheels) {
     w->motorTorque = 0;
     w->brakeTorque = 3000;
@@ -278,6 +288,61 @@ TEST(PhysicsComponents, RemovingTheBodyBeforeTheWheelCollidersOnItsObjectLeavesN
   }
   world.destroy(car);  // the wheel colliders go after their body
   world.runFrames(2);
+}
+
+// Contacts nobody on either object handles are passed over without reaching the components; a
+// component that does handle them, added later, hears the very next ones.
+TEST(PhysicsComponents, AComponentAddedToAQuietObjectHearsItsNextContacts) {
+  World world(stepPerFrame());
+  ground(world);
+  GameObject& b = ball(world, {0, 0.5f, 0}, {});
+  b.getComponent<Rigidbody>()->useGravity = true;
+  world.runFrames(20);  // resting on the ground; its components turn out to handle nothing
+  auto& recorder = b.addComponent<Recorder>();
+  b.getComponent<Rigidbody>()->setVelocity({0, 8, 0});
+  world.runFrames(10);
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"left:Ground"}));
+  world.runFrames(80);  // falls back
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"left:Ground", "hit:Ground/Road"}));
+}
+
+// Rigidbody fields changed between steps take effect at the next one, and so does a change back
+// (the centre of mass back to automatic included).
+TEST(PhysicsComponents, RigidbodyFieldsChangedBetweenStepsReachTheBody) {
+  World world(stepPerFrame());
+  ground(world);
+  GameObject& b = ball(world, {0, 3, 0}, {});
+  auto& rb = *b.getComponent<Rigidbody>();
+  world.runFrames(1);
+  PhysicsBody& body = *rb.body();
+  struct Case {
+    const char* what;
+    void (*change)(Rigidbody&);
+    bool (*holds)(const PhysicsBody&);
+  };
+  const Case cases[] = {
+      {"mass", [](Rigidbody& r) { r.mass = 7; }, [](const PhysicsBody& p) { return p.mass() == 7; }},
+      {"drag", [](Rigidbody& r) { r.drag = 0.5f; }, [](const PhysicsBody& p) { return p.drag() == 0.5f; }},
+      {"gravity", [](Rigidbody& r) { r.useGravity = true; }, [](const PhysicsBody& p) { return p.useGravity(); }},
+      {"centre of mass",
+       [](Rigidbody& r) {
+         r.centerOfMass = {0, -0.2f, 0};
+       },
+       [](const PhysicsBody& p) {
+         return p.centerOfMass() == Vector3{0, -0.2f, 0};
+       }},
+      {"centre of mass back to automatic",
+       [](Rigidbody& r) {
+         r.centerOfMass = {Rigidbody::kAutomatic, 0, 0};
+       },
+       [](const PhysicsBody& p) { return p.centerOfMass().magnitude() < 1e-6f; }},
+      {"mass back", [](Rigidbody& r) { r.mass = 1; }, [](const PhysicsBody& p) { return p.mass() == 1; }},
+  };
+  for (const Case& c : cases) {
+    c.change(rb);
+    world.runFrames(1);
+    EXPECT_TRUE(c.holds(body)) << c.what;
+  }
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ Vector3 PhysicsBody::accumulatedForce() const { return fromBt(CollisionHolder::r
 Vector3 PhysicsBody::accumulatedTorque() const { return fromBt(CollisionHolder::rigidBodyOf(*this)->getTotalTorque()); }
 void PhysicsBody::clearForces() { CollisionHolder::rigidBodyOf(*this)->clearForces(); }
 
-bool PhysicsBody::inWorld() const { return holder_ && holder_->inWorld; }
+void CollisionHolder::setInWorld(bool in) {
+  inWorld = in;
+  if (kind == kBody && body) body->inWorld_ = in;
+}
 
 PhysicsPose PhysicsBody::pose() const {
   return fromBt(CollisionHolder::rigidBodyOf(*this)->getWorldTransform()) * PhysicsPose{-appliedCom_, {}};
@@ -186,7 +189,7 @@ void PhysicsBody::setKinematic(bool kinematic) {
   auto* rb = CollisionHolder::rigidBodyOf(*this);
   bool wasIn = holder_->inWorld;
   if (wasIn) CollisionHolder::worldOf(*scene_).removeRigidBody(rb);
-  holder_->inWorld = false;
+  holder_->setInWorld(false);
   kinematic_ = kinematic;
   rb->setLinearVelocity(btVector3(0, 0, 0));
   rb->setAngularVelocity(btVector3(0, 0, 0));
@@ -202,7 +205,7 @@ void PhysicsBody::setKinematic(bool kinematic) {
   applyMassProperties();
   if (wasIn) {
     CollisionHolder::worldOf(*scene_).addRigidBody(rb);
-    holder_->inWorld = true;
+    holder_->setInWorld(true);
     applyGravity();
   }
   rb->activate(true);

@@ -81,7 +81,7 @@ class PhysicsBody {
   void addRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
   bool enabled() const { return enabled_; }
-  bool inWorld() const;
+  bool inWorld() const { return inWorld_; }
   const std::vector<PhysicsCollider*>& colliders() const { return colliders_; }
   // The forces and torques added since the last step (or clearForces()), as the next step applies them.
   Vector3 accumulatedForce() const;
@@ -120,6 +120,7 @@ class PhysicsBody {
   bool enabled_ = true;
   bool dead_ = false;
   bool asleepAfterStep_ = false;
+  bool inWorld_ = false;  // as its holder is
   uint32_t poseEdits_ = 0;
 };
 

@@ -118,6 +118,22 @@ struct BulletWorld {
   PairFilter filter;
 };
 
+// One touching point of a pair, as the manifolds list them (a trigger's carries no contact).
+struct PhysicsScene::PointRecord {
+  uint64_t key;
+  PhysicsCollider* a;
+  PhysicsCollider* b;
+  uint32_t epochA, epochB;
+  bool trigger;
+  PhysicsContact contact;
+  Vector3 impulse;
+};
+
+struct PhysicsScene::PointOrder {
+  uint64_t key;
+  uint32_t index;  // in points_
+};
+
 struct PhysicsScene::PairRecord {
   uint64_t key = 0;
   PhysicsCollider* a = nullptr;
@@ -154,7 +170,7 @@ PhysicsScene::~PhysicsScene() {
     if (h->inWorld) {
       if (h->kind == CollisionHolder::kBody) bt_->world.removeRigidBody(static_cast<btRigidBody*>(h->object.get()));
       else bt_->world.removeCollisionObject(h->object.get());
-      h->inWorld = false;
+      h->setInWorld(false);
     }
   for (auto& h : holders_)
     if (h->compound)
@@ -281,7 +297,7 @@ static void addToWorld(BulletWorld& bt, CollisionHolder& h) {
     bt.world.addCollisionObject(h.object.get());
     if (h.kind == CollisionHolder::kStatic) h.object->setActivationState(ISLAND_SLEEPING);
   }
-  h.inWorld = true;
+  h.setInWorld(true);
   bt.world.updateSingleAabb(h.object.get());
 }
 
@@ -289,7 +305,7 @@ static void removeFromWorld(BulletWorld& bt, CollisionHolder& h) {
   if (!h.inWorld) return;
   if (h.kind == CollisionHolder::kBody) bt.world.removeRigidBody(static_cast<btRigidBody*>(h.object.get()));
   else bt.world.removeCollisionObject(h.object.get());
-  h.inWorld = false;
+  h.setInWorld(false);
 }
 
 void PhysicsScene::deleteHolder(CollisionHolder* h) {
@@ -651,11 +667,15 @@ void PhysicsScene::step(float dt) {
 }
 
 void PhysicsScene::collectPairs() {
-  current_.clear();
+  points_.clear();
   int n = bt_->dispatcher.getNumManifolds();
   // At most four points a manifold: room for twice that, so that the buffers grow only when the
   // world has far more manifolds than before, not with every new high of touching points.
-  if (const size_t most = static_cast<size_t>(n) * 4; current_.capacity() < most) current_.reserve(most * 2);
+  if (const size_t most = static_cast<size_t>(n) * 4; points_.capacity() < most) {
+    points_.reserve(most * 2);
+    order_.reserve(most * 2);
+    current_.reserve(most * 2);
+  }
   for (int i = 0; i < n; ++i) {
     btPersistentManifold* m = bt_->dispatcher.getManifoldByIndexInternal(i);
     int points = m->getNumContacts();
@@ -675,43 +695,49 @@ void PhysicsScene::collectPairs() {
         std::swap(c0, c1);
         normal = -normal;
       }
-      PairRecord r;
-      r.key = pairKey(*c0, *c1);
-      r.a = c0;
-      r.b = c1;
-      r.epochA = c0->epoch_;
-      r.epochB = c1->epoch_;
-      r.trigger = trigger;
+      PhysicsContact contact{};
+      Vector3 impulse{};
       if (!trigger) {
-        r.contacts[0] = {fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal,
-                         pt.getDistance()};
-        r.contactCount = 1;
-        r.impulse = normal * pt.getAppliedImpulse();
+        contact = {fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f), normal, pt.getDistance()};
+        impulse = normal * pt.getAppliedImpulse();
       }
-      current_.push_back(r);
+      points_.push_back({pairKey(*c0, *c1), c0, c1, c0->epoch_, c1->epoch_, trigger, contact, impulse});
     }
   }
-  std::sort(current_.begin(), current_.end(), [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
+  // The points in pair order: the keys are sorted with their places, not the records themselves.
+  order_.clear();
+  for (uint32_t i = 0; i < points_.size(); ++i) order_.push_back({points_[i].key, i});
+  std::sort(order_.begin(), order_.end(), [](const PointOrder& x, const PointOrder& y) { return x.key < y.key; });
   // Merge the points of each pair.
-  size_t out = 0;
-  for (size_t i = 0; i < current_.size(); ++i) {
-    if (out > 0 && current_[out - 1].key == current_[i].key) {
-      PairRecord& dst = current_[out - 1];
-      const PairRecord& src = current_[i];
+  current_.clear();
+  for (const PointOrder& o : order_) {
+    const PointRecord& src = points_[o.index];
+    if (!current_.empty() && current_.back().key == src.key) {
+      PairRecord& dst = current_.back();
+      if (src.trigger) continue;
       dst.impulse += src.impulse;
-      for (int k = 0; k < src.contactCount && dst.contactCount < 4; ++k)
-        dst.contacts[dst.contactCount++] = src.contacts[k];
-    } else {
-      current_[out++] = current_[i];
+      if (dst.contactCount < 4) dst.contacts[dst.contactCount++] = src.contact;
+      continue;
+    }
+    PairRecord& dst = current_.emplace_back();
+    dst.key = src.key;
+    dst.a = src.a;
+    dst.b = src.b;
+    dst.epochA = src.epochA;
+    dst.epochB = src.epochB;
+    dst.trigger = src.trigger;
+    if (!src.trigger) {
+      dst.contacts[0] = src.contact;
+      dst.contactCount = 1;
+      dst.impulse = src.impulse;
     }
   }
-  current_.resize(out);
 }
 
 void PhysicsScene::buildEvents() {
   events_.clear();
   auto emit = [this](const PairRecord& r, PhysicsEvent::Phase phase) {
-    PhysicsEvent e;
+    PhysicsEvent& e = events_.emplace_back();
     e.phase = phase;
     e.trigger = r.trigger;
     e.a = r.a;
@@ -724,7 +750,6 @@ void PhysicsScene::buildEvents() {
       Vector3 vb = r.b->body_ ? r.b->body_->preStepVelocity_ : Vector3{};
       e.relativeVelocity = va - vb;
     }
-    events_.push_back(e);
   };
   // An exit is only reported while both colliders are still in the world since the pair began.
   auto stillThere = [](const PairRecord& r) {

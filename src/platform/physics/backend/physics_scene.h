@@ -122,6 +122,8 @@ class PhysicsScene {
   friend struct CollisionHolder;
 
   struct PairRecord;
+  struct PointRecord;
+  struct PointOrder;
 
   bool pairAllowed(const PhysicsCollider& a, const PhysicsCollider& b) const;
   static uint64_t pairKey(const PhysicsCollider& a, const PhysicsCollider& b);
@@ -146,6 +148,8 @@ class PhysicsScene {
   std::vector<std::unique_ptr<PhysicsJoint>> joints_;
   std::vector<std::unique_ptr<PhysicsWheel>> wheels_;
   std::vector<std::unique_ptr<CollisionHolder>> holders_;
+  std::vector<PointRecord> points_;  // the step's touching points, then
+  std::vector<PointOrder> order_;    // their order by pair
   std::vector<PairRecord> current_, previous_;
   std::vector<PhysicsEvent> events_;
   uint32_t nextId_ = 1;

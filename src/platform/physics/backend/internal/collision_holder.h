@@ -25,6 +25,9 @@ struct CollisionHolder {
   PhysicsBody* body = nullptr;                // the body it belongs to or follows
   bool inWorld = false;
 
+  // A body's holder tells the body too (PhysicsBody::inWorld() reads its own copy).
+  void setInWorld(bool in);
+
   PhysicsCollider* childAt(int index) const {
     if (children.size() == 1) return children[0];  // mesh contacts carry triangle indices
     return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
