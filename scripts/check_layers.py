@@ -57,9 +57,10 @@ BACKEND_HEADER = re.compile(
     r"#\s*include\s*<\s*(bt[A-Z]\w*\.h|Bullet\w*/|LinearMath/|BulletCollision/|BulletDynamics/|SDL2?[/.]|SDL_\w+\.h|"
     r"GL/|imgui|curl/|pugixml)"
 )
-# A Bullet class declared ahead (`class btRigidBody;`): a public header that names one leaks the
-# backend as surely as one that includes it.
-BACKEND_DECLARATION = re.compile(r"^\s*(?:class|struct)\s+bt[A-Z]\w*\s*;")
+# A backend type declared ahead (`class btRigidBody;`, `struct SDL_Thread;`, `union SDL_Event;`,
+# `struct ImDrawList;`): a public header that names one leaks the backend as surely as one that
+# includes it.
+BACKEND_DECLARATION = re.compile(r"^\s*(?:class|struct|union)\s+(?:bt[A-Z]|SDL_|Im[A-Z]|CURL\b|pugi)\w*\s*;")
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 

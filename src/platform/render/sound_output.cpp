@@ -15,10 +15,15 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr float kClickSeconds = 0.03f;
 }  // namespace
 
-SoundOutput::SoundOutput(Log&, bool openDevice) {
+// An SDL thread: SDL frees what it keeps per thread (its error text) when one of its own ends.
+struct SoundOutput::DeviceOpener {
+  SDL_Thread* thread = nullptr;
+};
+
+SoundOutput::SoundOutput(Log&, bool openDevice) : opener_(std::make_unique<DeviceOpener>()) {
   if (!openDevice) return;
-  opener_ = SDL_CreateThread(&SoundOutput::runOpener, "audio open", this);
-  if (!opener_) this->openDevice();  // no thread to be had: open it here
+  opener_->thread = SDL_CreateThread(&SoundOutput::runOpener, "audio open", this);
+  if (!opener_->thread) this->openDevice();  // no thread to be had: open it here
 }
 
 int SoundOutput::runOpener(void* self) {
@@ -59,7 +64,7 @@ std::string SoundOutput::takeNote() {
 }
 
 SoundOutput::~SoundOutput() {
-  if (opener_) SDL_WaitThread(opener_, nullptr);
+  if (opener_->thread) SDL_WaitThread(opener_->thread, nullptr);
   if (const uint32_t device = device_.load()) {
     SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

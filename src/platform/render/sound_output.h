@@ -4,10 +4,9 @@
 // sets. Without an audio device everything is silent and nothing fails.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
-
-struct SDL_Thread;
 
 namespace platform {
 
@@ -46,8 +45,9 @@ class SoundOutput {
   std::atomic<uint32_t> device_{0};
   std::mutex noteMutex_;
   std::string note_;
-  // An SDL thread: SDL frees what it keeps per thread (its error text) when one of its own ends.
-  SDL_Thread* opener_ = nullptr;
+  // The thread that opens the device (defined with the audio back end).
+  struct DeviceOpener;
+  std::unique_ptr<DeviceOpener> opener_;
   int rate_ = 44100;
   std::atomic<int> clicks_{0};
   std::atomic<float> pitch_[2] = {1.0f, 1.0f};
