@@ -290,10 +290,11 @@ std::vector<uint8_t> pngWithEveryFilter(const RgbaImage& picture, uint8_t colour
     const uint8_t filter = uint8_t(y % 5);
     filtered.push_back(filter);
     const uint8_t* row = raw.data() + y * rowBytes;
+    const uint8_t* prior = y > 0 ? row - rowBytes : nullptr;  // the row above
     for (size_t i = 0; i < rowBytes; ++i) {
       const int left = i >= bpp ? row[i - bpp] : 0;
-      const int up = y > 0 ? row[i - rowBytes] : 0;
-      const int upLeft = y > 0 && i >= bpp ? row[i - rowBytes - bpp] : 0;
+      const int up = prior ? prior[i] : 0;
+      const int upLeft = prior && i >= bpp ? prior[i - bpp] : 0;
       const int p = left + up - upLeft;
       const int pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - upLeft);
       const int paeth = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
