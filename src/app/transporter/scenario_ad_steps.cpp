@@ -1,8 +1,6 @@
 // The setup keys, steps and expectations of the scenario language for the ad layer.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "ads/config/config_document_kind.h"
 #include "ads/config/zorvik_ads.h"
@@ -23,19 +21,6 @@ using Stage = ScenarioSetupKey::Stage;
 namespace {
 
 // TEXT, or {"file": PATH} relative to the scenario's folder.
-std::string textOrFile(ScenarioRun& run, const json& v, const std::string& key) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_object() && v.contains("file") && v["file"].is_string()) {
-    auto path = std::filesystem::path(run.fileFolder()) / v["file"].get<std::string>();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScenarioFailure{"setup." + key + ": cannot read " + path.string()};
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  throw ScenarioFailure{"setup." + key + ": expected a text or {\"file\": PATH}"};
-}
-
 platform::Services& services(ScenarioRun& run) { return run.world().system<platform::Services>(); }
 
 // Real seconds a shown test ad may still need before it counts as watched.
@@ -48,7 +33,7 @@ const ScenarioRegistration<ScenarioSetupKey> adSetupKeys{
      .stage = Stage::World,
      .apply =
          [](ScenarioRun& run, const json& v) {
-           std::string text = textOrFile(run, v, "config_document");
+           std::string text = run.textOrFile(v, "setup.config_document");
            MxtAdSdk::ZorvikAds::attach(run.world());
            MxtAdSdk::xmltype = MxtAdSdk::XML::Local;
            MxtAdSdk::ZorvikAds::temp_parsingxml(std::move(text));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -139,6 +140,18 @@ ScenarioRun::ScenarioRun(const ScenarioOptions& options, std::string file, std::
 ScenarioRun::~ScenarioRun() { endWorld(); }
 
 std::string ScenarioRun::fileFolder() const { return std::filesystem::path(file_).parent_path().string(); }
+
+std::string ScenarioRun::textOrFile(const nlohmann::json& entry, const std::string& where) const {
+  if (entry.is_string()) return entry.get<std::string>();
+  if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string())
+    throw ScenarioFailure{where + ": a text or {\"file\": PATH}"};
+  const std::filesystem::path path = std::filesystem::path(fileFolder()) / entry["file"].get<std::string>();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScenarioFailure{where + ": cannot read " + path.string()};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 void ScenarioRun::makeWorld() {
   world_ = std::make_unique<platform::World>(std::move(worldOptions_));

@@ -33,6 +33,9 @@ class ScenarioRun {
   // The scenario file as it was named, and its folder (for files a setup key names).
   const std::string& file() const { return file_; }
   std::string fileFolder() const;
+  // A setup value given as a text, or as {"file": PATH} read from the scenario's folder; failures
+  // name `where` (the setup key).
+  std::string textOrFile(const nlohmann::json& entry, const std::string& where) const;
   const std::string& dataDir() const { return dataDir_; }
 
   // The options the World is made with; setup keys of the BeforeWorld stage change them.

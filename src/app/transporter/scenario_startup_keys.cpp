@@ -10,10 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <span>
-#include <sstream>
 
 #include "ads/boot/game_id.h"
 #include "ads/config/a_game_utils.h"
@@ -98,24 +96,13 @@ bool listed(const json& list, const std::string& name) {
   return false;
 }
 
-// A text, or {"file": PATH} relative to the scenario's folder; "{server}" replaced in texts.
+// A text, or {"file": PATH} relative to the scenario's folder; "{server}" replaced in texts and in
+// files of text kinds.
 std::string contentOf(ScenarioRun& run, const json& entry, const std::string& where) {
-  const std::string& server = run.state<StartupFiles>().baseUrl;
-  if (entry.is_string()) {
-    std::string text = entry.get<std::string>();
-    replaceAll(text, "{server}", server);
-    return text;
-  }
-  if (!entry.is_object() || !entry.contains("file") || !entry["file"].is_string())
-    throw ScenarioFailure{where + ": a text or {\"file\": PATH}"};
-  fs::path path = fs::path(run.fileFolder()) / entry["file"].get<std::string>();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScenarioFailure{where + ": cannot read " + path.string()};
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  const std::string ext = path.extension().string();
-  if (ext == ".xml" || ext == ".txt" || ext == ".html" || ext == ".json") replaceAll(text, "{server}", server);
+  std::string text = run.textOrFile(entry, where);
+  const std::string ext = entry.is_string() ? "" : fs::path(entry["file"].get<std::string>()).extension().string();
+  if (entry.is_string() || ext == ".xml" || ext == ".txt" || ext == ".html" || ext == ".json")
+    replaceAll(text, "{server}", run.state<StartupFiles>().baseUrl);
   return text;
 }
 
@@ -194,10 +181,7 @@ void relayPackedDocuments(ScenarioRun& run, const fs::path& into) {
   for (const auto& entry : fs::directory_iterator(fs::path(run.worldOptions().assetsDir) / "config-src", ec)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".xml" && ext != ".txt")) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string plain = text.str();
+    std::string plain = run.textOrFile(json{{"file", fs::absolute(entry.path()).string()}}, "setup");
     if (plain.find("{server}") == std::string::npos) continue;
     replaceAll(plain, "{server}", run.state<StartupFiles>().baseUrl);
     writeFile(into / entry.path().filename(), encrypted(run, plain), "setup: " + entry.path().filename().string());
